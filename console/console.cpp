@@ -1,0 +1,304 @@
+#include "console/console.hpp"
+
+#include <cmath>
+
+namespace console {
+namespace {
+constexpr std::int64_t ms_per_day = 86'400'000;
+constexpr int idle_wait_ms = 50; // key arrivals wake waits early; this only bounds a wait
+
+// The whole millisecond of a schedule point; the small allowance keeps a sum
+// of fractional steps such as 30 times 1000/30 on its whole millisecond.
+double whole_ms(double point) { return std::floor(point + 1e-6); }
+} // namespace
+
+Console::Console(Host& host) : host_(host) {}
+
+void Console::set_screen_mode() {
+  std::scoped_lock lock(mutex_);
+  page_.set_screen_mode();
+}
+
+void Console::set_text_colors(int foreground, int background) {
+  std::scoped_lock lock(mutex_);
+  page_.set_text_colors(foreground, background);
+}
+
+void Console::clear_screen() {
+  std::scoped_lock lock(mutex_);
+  page_.clear_screen();
+}
+
+void Console::ensure_item_fits(std::string_view text) {
+  std::scoped_lock lock(mutex_);
+  page_.ensure_item_fits(text);
+}
+
+void Console::print_text(std::string_view text, bool line_break) {
+  std::scoped_lock lock(mutex_);
+  page_.print_text(text, line_break);
+}
+
+void Console::print_item(std::string_view text) {
+  std::scoped_lock lock(mutex_);
+  page_.ensure_item_fits(text);
+  page_.print_text(text, false);
+  page_.print_text("", true);
+}
+
+void Console::move_cursor(int row, int column) {
+  std::scoped_lock lock(mutex_);
+  page_.move_cursor(row, column);
+}
+
+int Console::cursor_row() {
+  std::scoped_lock lock(mutex_);
+  return page_.cursor_row();
+}
+
+int Console::cursor_column() {
+  std::scoped_lock lock(mutex_);
+  return page_.cursor_column();
+}
+
+void Console::copy_page(int source, int destination) {
+  std::scoped_lock lock(mutex_);
+  page_.copy_page(source, destination);
+}
+
+void Console::take_frame() {
+  frame_.cells = page_.cells();
+  ++frame_.sequence;
+  framed_version_ = page_.version();
+}
+
+void Console::present_frame() {
+  std::unique_lock lock(mutex_);
+  yield_point(lock);
+  if (!auto_refresh_) {
+    take_frame();
+    signal_.notify_all();
+    return;
+  }
+  // The refresh side takes this frame at its next refresh and switches off.
+  switch_off_requested_ = true;
+  while (auto_refresh_) wait_locked(lock, idle_wait_ms);
+}
+
+void Console::resume_auto_refresh() {
+  std::scoped_lock lock(mutex_);
+  auto_refresh_ = true;
+  switch_off_requested_ = false;
+}
+
+int Console::read_key_event() {
+  std::scoped_lock lock(mutex_);
+  if (events_count_ == 0) return 0;
+  const int event = events_[events_head_];
+  events_head_ = (events_head_ + 1) % key_event_slots;
+  --events_count_;
+  return event;
+}
+
+std::string Console::read_typed_key_locked() {
+  if (typed_count_ == 0) return {};
+  const TypedKey key = typed_[typed_head_];
+  typed_head_ = (typed_head_ + 1) % typed_key_capacity;
+  --typed_count_;
+  if (key.character != 0 || key.key_code == 0) return std::string(1, static_cast<char>(key.character));
+  return std::string{'\0', static_cast<char>(key.key_code)};
+}
+
+std::string Console::read_typed_key() {
+  std::scoped_lock lock(mutex_);
+  return read_typed_key_locked();
+}
+
+void Console::wait_locked(std::unique_lock<std::mutex>& lock, int max_ms) { host_.wait(lock, signal_, max_ms); }
+
+void Console::yield_point(std::unique_lock<std::mutex>& lock) {
+  while (paused_) wait_locked(lock, idle_wait_ms);
+}
+
+void Console::wait_seconds() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t presses = key_presses_;
+  while (key_presses_ == presses) wait_locked(lock, idle_wait_ms);
+  yield_point(lock);
+}
+
+void Console::poll_for_key() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    yield_point(lock);
+    if (!read_typed_key_locked().empty()) return;
+    wait_locked(lock, idle_wait_ms);
+  }
+}
+
+void Console::wait_for_key() {
+  {
+    std::scoped_lock lock(mutex_);
+    while (!read_typed_key_locked().empty()) {
+    }
+  }
+  poll_for_key();
+}
+
+ClockReading Console::read_clock(double accuracy) {
+  if (!(accuracy > 0)) return {};
+  std::scoped_lock lock(mutex_);
+  const std::int64_t elapsed = host_.elapsed_ms();
+  if (!clock_started_) {
+    // Started at its first reading, from a wall clock that already counts
+    // milliseconds: there is no second boundary to wait for.
+    clock_started_ = true;
+    clock_start_elapsed_ = elapsed;
+    clock_start_ms_of_day_ = host_.local_ms_of_day();
+  }
+  const std::int64_t total = clock_start_ms_of_day_ + (elapsed - clock_start_elapsed_);
+  const double seconds = static_cast<double>(total % ms_per_day) / 1000.0;
+  const double per_unit = 1.0 / accuracy;
+  return {std::nearbyint(seconds * per_unit) / per_unit, total / ms_per_day};
+}
+
+double Console::seconds_since_midnight(double accuracy) { return read_clock(accuracy).seconds_since_midnight; }
+
+void Console::limit_frame_rate(double rate) {
+  if (!(rate > 0) || 1000.0 / rate > 60'000.0) return;
+  const double step = 1000.0 / rate;
+  for (;;) {
+    const auto now = static_cast<double>(host_.elapsed_ms());
+    if (!schedule_point_ || now < whole_ms(*schedule_point_)) {
+      schedule_point_ = now;
+      return;
+    }
+    // The clock counts whole milliseconds, so the schedule is compared in
+    // whole milliseconds too; a fractional point would let a frame through
+    // early, within the same millisecond as the last one.
+    const double next = whole_ms(*schedule_point_ + step);
+    if (now >= next) {
+      if (now - whole_ms(*schedule_point_) > step + 16)
+        schedule_point_ = now;
+      else
+        *schedule_point_ += step;
+      return;
+    }
+    const int remaining = static_cast<int>(next - now);
+    if (remaining >= 10) {
+      host_.sleep_ms(9);
+      std::unique_lock lock(mutex_);
+      yield_point(lock);
+      continue;
+    }
+    host_.sleep_ms(remaining);
+    *schedule_point_ += step;
+    return;
+  }
+}
+
+void Console::end_program() {
+  {
+    std::unique_lock lock(mutex_);
+    page_.set_text_window(screen_rows, screen_rows);
+    page_.move_cursor(screen_rows, 1);
+    page_.print_text("", true);
+    page_.print_text("Press any key to continue", false);
+    while (!read_typed_key_locked().empty()) {
+    }
+    auto_refresh_ = true;
+    switch_off_requested_ = false;
+    while (read_typed_key_locked().empty()) wait_locked(lock, idle_wait_ms);
+  }
+  host_.end_process(0);
+  __builtin_unreachable(); // the host's end is [[noreturn]], though not through a virtual call for every compiler
+}
+
+void Console::push_events(const KeyValues& values) {
+  for (int i = 0; i < values.event_count; ++i) {
+    if (events_count_ == key_event_slots - 1) { // full: the oldest event goes
+      events_head_ = (events_head_ + 1) % key_event_slots;
+      --events_count_;
+    }
+    events_[(events_head_ + events_count_++) % key_event_slots] = values.events[static_cast<std::size_t>(i)];
+  }
+}
+
+void Console::key_input(const KeyStroke& stroke) {
+  std::scoped_lock lock(mutex_);
+  const KeyValues values = mapper_.map(stroke);
+  if (paused_) {
+    // The next press that has a press value ends the pause and is dropped.
+    if (stroke.press) {
+      if (values.event_count > 0 && values.events[0] > 0) paused_ = false;
+    } else {
+      push_events(values);
+    }
+    signal_.notify_all();
+    return;
+  }
+  if (values.starts_pause) {
+    paused_ = true;
+    return;
+  }
+  push_events(values);
+  if (values.typed && typed_count_ < typed_key_capacity)
+    typed_[(typed_head_ + typed_count_++) % typed_key_capacity] = *values.typed;
+  if (stroke.press) ++key_presses_;
+  signal_.notify_all();
+}
+
+void Console::refresh_tick() {
+  std::scoped_lock lock(mutex_);
+  const std::int64_t now = host_.elapsed_ms();
+  if (now - last_refresh_ms_ < refresh_period_ms) return;
+  last_refresh_ms_ = now - last_refresh_ms_ < 2 * refresh_period_ms ? last_refresh_ms_ + refresh_period_ms : now;
+  if (!auto_refresh_) return;
+  if (switch_off_requested_) {
+    take_frame();
+    auto_refresh_ = false;
+    switch_off_requested_ = false;
+    signal_.notify_all();
+  } else if (page_.version() != framed_version_) {
+    take_frame();
+  }
+}
+
+bool Console::newest_frame(std::uint64_t last_seen, Frame& frame) {
+  std::scoped_lock lock(mutex_);
+  if (frame_.sequence == last_seen) return false;
+  frame = frame_;
+  return true;
+}
+
+std::string Console::screen_text() {
+  std::scoped_lock lock(mutex_);
+  return page_.text();
+}
+
+std::string Console::row_text(int row) {
+  std::scoped_lock lock(mutex_);
+  return page_.row_text(row);
+}
+
+bool Console::auto_refresh() {
+  std::scoped_lock lock(mutex_);
+  return auto_refresh_;
+}
+
+std::size_t Console::key_events_held() {
+  std::scoped_lock lock(mutex_);
+  return events_count_;
+}
+
+std::size_t Console::typed_keys_held() {
+  std::scoped_lock lock(mutex_);
+  return typed_count_;
+}
+
+Page Console::page_copy() {
+  std::scoped_lock lock(mutex_);
+  return page_;
+}
+
+} // namespace console

@@ -1,0 +1,132 @@
+#include "console/glut_window.hpp"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "console/font.hpp"
+#include "console/real_host.hpp"
+#include "console/window_keys.hpp"
+
+namespace console {
+namespace {
+
+static_assert(window_shift_bit == GLUT_ACTIVE_SHIFT && window_ctrl_bit == GLUT_ACTIVE_CTRL &&
+              window_alt_bit == GLUT_ACTIVE_ALT);
+static_assert(window_special_keys[0].code == GLUT_KEY_F1 && window_special_keys[11].code == GLUT_KEY_F12 &&
+              window_special_keys[12].code == GLUT_KEY_LEFT && window_special_keys[20].code == GLUT_KEY_INSERT &&
+              window_special_keys[21].code == GLUT_KEY_NUM_LOCK && window_special_keys[22].code == GLUT_KEY_BEGIN &&
+              window_special_keys[23].code == GLUT_KEY_DELETE && window_special_keys[24].code == GLUT_KEY_SHIFT_L &&
+              window_special_keys[29].code == GLUT_KEY_ALT_R && window_special_keys[31].code == GLUT_KEY_SUPER_R);
+
+constexpr int width = screen_columns * glyph_width;
+constexpr int height = screen_rows * glyph_height;
+constexpr unsigned redraw_check_ms = 8;
+
+Console* shown_console = nullptr;
+std::uint64_t shown_sequence = 0;
+Frame frame;
+std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 3));
+
+// Pixel rows bottom-up, as glDrawPixels takes them.
+void render_frame() {
+  for (int row = 0; row < screen_rows; ++row) {
+    for (int column = 0; column < screen_columns; ++column) {
+      const Cell& cell = frame.cells[static_cast<std::size_t>(row * screen_columns + column)];
+      const auto& glyph = glyph_rows(static_cast<unsigned char>(cell.character));
+      const std::uint32_t fg = palette[cell.foreground & 15];
+      const std::uint32_t bg = palette[cell.background & 15];
+      for (int y = 0; y < glyph_height; ++y) {
+        const int pixel_row = height - 1 - (row * glyph_height + y);
+        std::uint8_t* out = &pixels[static_cast<std::size_t>((pixel_row * width + column * glyph_width) * 3)];
+        for (int x = 0; x < glyph_width; ++x) {
+          const std::uint32_t colour = (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) ? fg : bg;
+          *out++ = static_cast<std::uint8_t>(colour >> 16);
+          *out++ = static_cast<std::uint8_t>(colour >> 8);
+          *out++ = static_cast<std::uint8_t>(colour);
+        }
+      }
+    }
+  }
+}
+
+void on_display() {
+  glRasterPos2f(-1.0f, -1.0f);
+  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  glutSwapBuffers();
+}
+
+void on_reshape(int w, int h) {
+  if (w != width || h != height) glutReshapeWindow(width, height);
+  glViewport(0, 0, width, height);
+}
+
+void on_timer(int) {
+  shown_console->refresh_tick();
+  if (shown_console->newest_frame(shown_sequence, frame)) {
+    shown_sequence = frame.sequence;
+    render_frame();
+    glutPostRedisplay();
+  }
+  glutTimerFunc(redraw_check_ms, on_timer, 0);
+}
+
+void on_key(unsigned char key, int, int) {
+  shown_console->key_input(stroke_from_character(key, glutGetModifiers(), true));
+}
+void on_key_up(unsigned char key, int, int) {
+  shown_console->key_input(stroke_from_character(key, glutGetModifiers(), false));
+}
+void on_special(int key, int, int) {
+  if (auto stroke = stroke_from_special(key, glutGetModifiers(), true)) shown_console->key_input(*stroke);
+}
+void on_special_up(int key, int, int) {
+  if (auto stroke = stroke_from_special(key, glutGetModifiers(), false)) shown_console->key_input(*stroke);
+}
+
+void on_close() { end_process_now(0); }
+
+// Window managers honour equal minimum and maximum sizes as a fixed size.
+void fix_window_size() {
+  Display* display = glXGetCurrentDisplay();
+  const GLXDrawable window = glXGetCurrentDrawable();
+  if (display == nullptr || window == 0) return;
+  XSizeHints hints{};
+  hints.flags = PMinSize | PMaxSize | PSize;
+  hints.width = hints.min_width = hints.max_width = width;
+  hints.height = hints.min_height = hints.max_height = height;
+  XSetWMNormalHints(display, window, &hints);
+  XFlush(display);
+}
+
+} // namespace
+
+void run_window(Console& console) {
+  shown_console = &console;
+  int argc = 1;
+  char name[] = "orvandelquistrane";
+  char* argv[] = {name, nullptr};
+  glutInit(&argc, argv);
+  glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+  glutInitWindowSize(width, height);
+  glutCreateWindow("Untitled");
+  fix_window_size();
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+  glutIgnoreKeyRepeat(0);
+  glutDisplayFunc(on_display);
+  glutReshapeFunc(on_reshape);
+  glutKeyboardFunc(on_key);
+  glutKeyboardUpFunc(on_key_up);
+  glutSpecialFunc(on_special);
+  glutSpecialUpFunc(on_special_up);
+  glutCloseFunc(on_close);
+  render_frame();
+  glutTimerFunc(redraw_check_ms, on_timer, 0);
+  glutMainLoop();
+  end_process_now(0);
+}
+
+} // namespace console

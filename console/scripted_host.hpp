@@ -1,0 +1,68 @@
+// A host with a virtual clock and a script of key strokes, so that the whole
+// game runs on one thread, deterministically, without a window. Time moves
+// only while the console sleeps or waits; the strokes due by then are fed in
+// and the refresh side is ticked every 8 virtual milliseconds.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console/host.hpp"
+
+namespace console {
+
+// Thrown when the console waits past the end of the script.
+struct ScriptExhausted {};
+// Thrown where the real program would end its process.
+struct ProgramEnded {
+  int exit_code;
+};
+
+class ScriptedHost final : public Host {
+public:
+  explicit ScriptedHost(std::int64_t start_ms_of_day = 12 * 3600 * 1000) : start_ms_of_day_(start_ms_of_day) {}
+
+  void attach(Console& console) { console_ = &console; }
+
+  // Strokes and clock jumps, at virtual times in ms (kept in time order).
+  void at(std::int64_t time_ms, const KeyStroke& stroke);
+  void jump_at(std::int64_t time_ms, std::int64_t forward_ms); // the clock leaps, as after a stall
+  // Press and release of a key that types `character` (Ctrl/Alt/Shift as given).
+  std::int64_t tap(std::int64_t time_ms, KeyStroke stroke, int hold_ms = 20);
+  // Types a text: letters, digits, punctuation, blank, '\n' as Enter and '\b' as Backspace.
+  std::int64_t type(std::int64_t time_ms, std::string_view text, int gap_ms = 60);
+  // How long the console may wait past the last scripted stroke.
+  void set_settle_ms(std::int64_t settle_ms) { settle_ms_ = settle_ms; }
+
+  [[nodiscard]] std::int64_t now() const { return now_; }
+  [[nodiscard]] bool script_done() const { return script_.empty(); }
+
+  std::int64_t elapsed_ms() override { return now_; }
+  std::int64_t local_ms_of_day() override { return (start_ms_of_day_ + now_) % 86'400'000; }
+  void sleep_ms(int ms) override;
+  void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) override;
+  [[noreturn]] void end_process(int exit_code) override { throw ProgramEnded{exit_code}; }
+
+private:
+  struct Entry {
+    std::int64_t time_ms;
+    std::optional<KeyStroke> stroke;
+    std::int64_t jump_ms = 0;
+  };
+  void add(Entry entry);
+  // Moves time forward to `target`, delivering what falls due; with
+  // `stop_early` it stops after the first stroke or refresh tick.
+  void advance(std::int64_t target, bool stop_early);
+
+  Console* console_ = nullptr;
+  std::deque<Entry> script_;
+  std::int64_t start_ms_of_day_;
+  std::int64_t now_ = 0;
+  std::int64_t last_script_ms_ = 0;
+  std::int64_t settle_ms_ = 3000;
+};
+
+} // namespace console

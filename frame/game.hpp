@@ -1,0 +1,40 @@
+// The game frame: start-up, the opening page, the turn loop, the command
+// routine with its general commands, the timed command reader and the endings.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "frame/game_state.hpp"
+
+namespace game {
+
+struct Game {
+  console::Console& console;
+  GameState state;
+};
+
+inline constexpr std::array<std::string_view, 4> quit_words = {"END", "QUIT", "EXIT", "Q"};
+inline constexpr std::array<std::string_view, 2> help_words = {"HELP", "H"};
+inline constexpr std::array<std::string_view, 4> inventory_words = {"INVENTORY", "INV", "ITEMS", "I"};
+
+[[noreturn]] void run_game(console::Console& console);
+void set_up_game(Game& game);
+void show_prologue(Game& game);
+[[noreturn]] void turn_loop(Game& game);
+void draw_turn_header(Game& game);
+void draw_compass(Game& game);
+void handle_command(Game& game);
+std::string normalize_command(std::string_view text);
+void show_help_page(Game& game);
+void show_inventory_page(Game& game);
+
+std::string read_timed_command(Game& game);
+[[noreturn]] void time_up(Game& game);
+
+[[noreturn]] void show_victory_ending(Game& game);
+[[noreturn]] void show_martian_death(Game& game);
+
+} // namespace game

@@ -1,0 +1,87 @@
+// The timed command reader: one line edited at the prompt, redrawn 30 times
+// a second over a saved copy of the screen, under the running countdown.
+#include <cmath>
+
+#include "console/format_number.hpp"
+#include "console/text.hpp"
+#include "frame/game.hpp"
+#include "frame/screens.hpp"
+
+namespace game {
+namespace {
+
+constexpr long double seconds_per_day = 86'400.0L;
+
+// The countdown text of a time left, in whole milliseconds rounded to the
+// nearest; built in a growable string, so no field can overrun anything.
+std::string countdown_text(long double time_left) {
+  const long double milliseconds = std::nearbyintl(time_left * 1000.0L);
+  const long double whole_minutes = std::truncl(milliseconds / 60'000.0L);
+  const auto minutes_left = static_cast<float>(whole_minutes);
+  const auto seconds_left = static_cast<float>((milliseconds - whole_minutes * 60'000.0L) / 1000.0L);
+  std::string text;
+  const int next = console::format_number(countdown_format, minutes_left, 0, text);
+  console::format_number(countdown_format, seconds_left, next, text);
+  return text;
+}
+
+std::string edited(std::string typed_text, int key_event) {
+  if (key_event == 8) return std::string(console::left_part(typed_text, static_cast<long>(typed_text.size()) - 1));
+  if ((key_event >= 65 && key_event <= 90) || (key_event >= 97 && key_event <= 122) || key_event == 32)
+    return console::upper_case(typed_text + static_cast<char>(key_event));
+  return typed_text;
+}
+
+} // namespace
+
+std::string read_timed_command(Game& game) {
+  console::Console& screen = game.console;
+  const int prompt_column = screen.cursor_column();
+  const int prompt_row = screen.cursor_row();
+  screen.copy_page(0, 1);
+  for (;;) {
+    const int key_event = screen.read_key_event();
+    screen.read_typed_key();
+    const bool typed_empty = console::strings_equal(screen.read_typed_key(), "");
+    if (key_event == 0 && typed_empty) break;
+  }
+
+  std::string typed_text;
+  int key_event = 0;
+  for (;;) {
+    screen.limit_frame_rate(input_frame_rate);
+    screen.copy_page(1, 0);
+    screen.move_cursor(prompt_row, prompt_column);
+    screen.ensure_item_fits(typed_text);
+    screen.print_text(typed_text, false);
+    screen.print_text("", true);
+    key_event = screen.read_key_event();
+    typed_text = edited(std::move(typed_text), key_event);
+
+    // The clock starts at the reading that set the deadline and counts the
+    // midnights since, so time left falls steadily through any midnight and
+    // a wait of more than a day never gives time back.
+    const console::ClockReading clock = screen.read_clock(0.001);
+    const long double now = static_cast<long double>(clock.seconds_since_midnight) +
+                            seconds_per_day * static_cast<long double>(clock.midnights_passed);
+    const long double time_left = static_cast<long double>(game.state.deadline_time) - now;
+
+    screen.move_cursor(countdown_row, countdown_column);
+    screen.print_text(countdown_text(time_left), true);
+    if (time_left <= 0) time_up(game);
+    screen.present_frame();
+    if (key_event == 13) break;
+  }
+  screen.resume_auto_refresh();
+  return typed_text;
+}
+
+void time_up(Game& game) {
+  console::Console& screen = game.console;
+  screen.clear_screen();
+  for (std::string_view line : time_up_lines) screen.print_item(line);
+  screen.present_frame();
+  screen.end_program();
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+// Prints one location's scene box and its item notice.
+#pragma once
+
+#include <string_view>
+
+namespace game {
+struct Game;
+}
+
+namespace scenes {
+
+inline constexpr std::string_view scene_rule =
+    "________________________________________________________________________";
+static_assert(scene_rule.size() == 72);
+
+void print_scene(game::Game& game, int location);
+
+} // namespace scenes

@@ -1,0 +1,201 @@
+#include "console/console.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/headless.hpp"
+
+namespace {
+
+using console::KeyName;
+using console::KeyStroke;
+using headless::HeadlessGame;
+
+KeyStroke letter(char c, bool press = true) { return {KeyName::character, static_cast<unsigned char>(c), false, false, false, press}; }
+
+TEST(KeyQueues, TypedKeyBufferKeepsTheFirst15) {
+  HeadlessGame g;
+  for (int i = 0; i < 40; ++i) g.console.key_input(letter(static_cast<char>('a' + i % 26)));
+  EXPECT_EQ(g.console.typed_keys_held(), 15u);
+  EXPECT_EQ(g.console.read_typed_key(), "a");
+  for (int i = 1; i < 15; ++i) g.console.read_typed_key();
+  EXPECT_EQ(g.console.read_typed_key(), "");
+}
+
+TEST(KeyQueues, EventQueueHolds8191AndDropsTheOldest) {
+  HeadlessGame g;
+  for (int i = 0; i < 9000; ++i) g.console.key_input(letter(i < 809 ? 'a' : 'b'));
+  EXPECT_EQ(g.console.key_events_held(), 8191u);
+  int first = g.console.read_key_event();
+  EXPECT_EQ(first, 'b'); // the 809 oldest 'a' presses were dropped
+  int count = 1;
+  while (g.console.read_key_event() != 0) ++count;
+  EXPECT_EQ(count, 8191);
+  EXPECT_EQ(g.console.read_key_event(), 0);
+}
+
+TEST(KeyQueues, ModifiersAndAltSpaceReachOnlyTheEventQueue) {
+  HeadlessGame g;
+  g.console.key_input({KeyName::shift_left, 0, false, false, false, true});
+  g.console.key_input({KeyName::character, ' ', false, false, true, true});
+  g.console.key_input({KeyName::scroll_lock, 0, false, false, false, true});
+  EXPECT_EQ(g.console.key_events_held(), 2u);
+  EXPECT_EQ(g.console.typed_keys_held(), 0u);
+}
+
+TEST(KeyQueues, KeyWithoutCharacterReadsAsZeroAndItsCode) {
+  HeadlessGame g;
+  g.console.key_input({KeyName::up, 0, false, false, false, true});
+  EXPECT_EQ(g.console.read_typed_key(), std::string("\0H", 2));
+  g.console.key_input({KeyName::character, 0, false, false, false, true});
+  EXPECT_EQ(g.console.read_typed_key(), std::string(1, '\0'));
+}
+
+TEST(KeyWaits, WaitForKeyDropsBufferedKeysPollForKeyTakesTheFirst) {
+  HeadlessGame g;
+  for (char c : {'x', 'y', 'z'}) g.console.key_input(letter(c));
+  g.host.tap(500, letter('w'));
+  g.console.poll_for_key(); // returns at once with 'x'
+  EXPECT_EQ(g.host.now(), 0);
+  EXPECT_EQ(g.console.typed_keys_held(), 2u);
+  g.console.wait_for_key(); // drops y and z, then waits for the fourth press
+  EXPECT_GE(g.host.now(), 500);
+  EXPECT_EQ(g.console.typed_keys_held(), 0u);
+}
+
+TEST(KeyWaits, PollForKeyIgnoresModifiersAlone) {
+  HeadlessGame g;
+  g.host.tap(100, {KeyName::shift_left, 0, false, false, false, true});
+  g.host.tap(300, letter('k'));
+  g.console.poll_for_key();
+  EXPECT_GE(g.host.now(), 300);
+}
+
+TEST(KeyWaits, WaitSecondsEndsOnTheNextPressOfAnyKey) {
+  HeadlessGame g;
+  g.console.key_input(letter('a')); // typed before the call: does not count
+  g.host.tap(200, {KeyName::shift_left, 0, false, false, false, true});
+  g.console.wait_seconds();
+  EXPECT_EQ(g.host.now(), 200);
+  EXPECT_EQ(g.console.typed_keys_held(), 1u);
+}
+
+TEST(FramePacing, FramesComeOnTheGridOf1000Over30) {
+  HeadlessGame g;
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  std::vector<std::int64_t> returns;
+  for (int i = 0; i < 31; ++i) {
+    g.console.limit_frame_rate(30);
+    returns.push_back(g.host.now());
+  }
+  EXPECT_EQ(returns.front(), 0);
+  EXPECT_EQ(returns.back(), 1000);
+  for (std::size_t i = 1; i < returns.size(); ++i) {
+    EXPECT_GE(returns[i] - returns[i - 1], 33) << i; // never two returns within one millisecond
+    EXPECT_LE(returns[i] - returns[i - 1], 34) << i;
+  }
+}
+
+TEST(FramePacing, ALateCallKeepsTheScheduleUpTo16MsAndRestartsBeyond) {
+  HeadlessGame g;
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  g.console.limit_frame_rate(30); // T = 0
+  g.host.sleep_ms(40);            // 7 ms late for the frame at 33
+  g.console.limit_frame_rate(30);
+  EXPECT_EQ(g.host.now(), 40);
+  g.console.limit_frame_rate(30); // keeps the grid: the next frame at 66
+  EXPECT_EQ(g.host.now(), 66);
+  g.host.sleep_ms(100); // far behind: the schedule restarts from now
+  g.console.limit_frame_rate(30);
+  EXPECT_EQ(g.host.now(), 166);
+  g.console.limit_frame_rate(30);
+  EXPECT_EQ(g.host.now(), 199);
+}
+
+TEST(Presentation, FirstPresentWaitsForTheRefreshThenFramesAreTakenAtOnce) {
+  HeadlessGame g;
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  g.console.set_screen_mode();
+  g.console.print_item("first");
+  EXPECT_TRUE(g.console.auto_refresh());
+  g.host.sleep_ms(5);
+  g.console.present_frame();
+  EXPECT_FALSE(g.console.auto_refresh());
+  EXPECT_LE(g.host.now(), 5 + 33 + 8);
+  console::Frame frame;
+  ASSERT_TRUE(g.console.newest_frame(0, frame));
+  const std::uint64_t seen = frame.sequence;
+  const std::int64_t before = g.host.now();
+  g.console.print_item("second");
+  EXPECT_FALSE(g.console.newest_frame(seen, frame)); // drawing does not reach the window
+  g.console.present_frame();
+  EXPECT_EQ(g.host.now(), before);
+  ASSERT_TRUE(g.console.newest_frame(seen, frame));
+  EXPECT_EQ(frame.cells[80].character, 's');
+  g.console.resume_auto_refresh();
+  EXPECT_TRUE(g.console.auto_refresh());
+}
+
+TEST(Clock, ReadsLocalTimeOfDayInMillisecondsAndWrapsAtMidnight) {
+  HeadlessGame g(86'400'000 - 1500); // 23:59:58.500
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  EXPECT_DOUBLE_EQ(g.console.seconds_since_midnight(0.001), 86'398.5);
+  g.host.sleep_ms(1499);
+  EXPECT_DOUBLE_EQ(g.console.seconds_since_midnight(0.001), 86'399.999);
+  g.host.sleep_ms(2);
+  const auto reading = g.console.read_clock(0.001);
+  EXPECT_DOUBLE_EQ(reading.seconds_since_midnight, 0.001);
+  EXPECT_EQ(reading.midnights_passed, 1);
+  EXPECT_EQ(g.console.seconds_since_midnight(0), 0); // refused accuracy
+}
+
+TEST(Clock, CountsEveryMidnightOfAWaitLongerThanADay) {
+  HeadlessGame g(10 * 3600 * 1000);
+  g.console.read_clock(0.001);
+  g.host.jump_at(0, 3 * 86'400'000LL + 1000);
+  g.host.set_settle_ms(1);
+  try {
+    g.host.sleep_ms(1);
+  } catch (const console::ScriptExhausted&) {
+  }
+  const auto reading = g.console.read_clock(0.001);
+  EXPECT_EQ(reading.midnights_passed, 3);
+  EXPECT_NEAR(reading.seconds_since_midnight, 36'001.001, 1e-9);
+}
+
+TEST(Pause, HoldsTheGameUntilTheNextPressWhichIsDropped) {
+  HeadlessGame g;
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  g.console.key_input({KeyName::pause, 0, false, false, false, true});
+  g.host.tap(300, letter('q'));
+  g.host.tap(400, letter('r'));
+  g.console.limit_frame_rate(30);
+  g.console.limit_frame_rate(30); // held here until the 'q' press at 300
+  EXPECT_GE(g.host.now(), 300);
+  g.console.poll_for_key(); // 'q' never reached the typed-key buffer: this takes 'r'
+  EXPECT_GE(g.host.now(), 400);
+  EXPECT_EQ(g.console.read_key_event(), -'q'); // the release of the press that ended the pause is kept
+  EXPECT_EQ(g.console.read_key_event(), 'r');
+}
+
+TEST(EndProgram, ShowsThePromptOnRow30AndEndsWithCodeZeroOnANewKey) {
+  HeadlessGame g;
+  g.console.set_screen_mode();
+  g.console.print_item("stays");
+  g.console.key_input(letter('a')); // buffered before: dropped
+  g.host.tap(100, {KeyName::ctrl_left, 0, false, false, false, true});
+  g.host.tap(200, letter('b'));
+  const auto outcome = headless::run_console(g, [&] { g.console.end_program(); });
+  ASSERT_TRUE(outcome.exit_code);
+  EXPECT_EQ(*outcome.exit_code, 0);
+  EXPECT_GE(g.host.now(), 200);
+  EXPECT_TRUE(headless::same_screen(g.screen(), headless::screen_with({{1, "stays"}, {30, "Press any key to continue"}})));
+}
+
+} // namespace

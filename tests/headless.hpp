@@ -1,0 +1,61 @@
+// Plays the real game code without a window: a scripted host with a virtual
+// clock, and screens compared whole, shown side by side when they differ.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/console.hpp"
+#include "console/scripted_host.hpp"
+
+namespace headless {
+
+inline constexpr std::int64_t noon = 12 * 3600 * 1000;
+
+struct Outcome {
+  std::optional<int> exit_code; // set when the game ended its program
+  bool script_exhausted = false;
+};
+
+class HeadlessGame {
+public:
+  explicit HeadlessGame(std::int64_t start_ms_of_day = noon) : host(start_ms_of_day), console(host) {
+    host.attach(console);
+  }
+  // Runs the game until it ends the program or waits past the script.
+  Outcome run();
+  std::string screen() { return console.screen_text(); }
+
+  console::ScriptedHost host;
+  console::Console console;
+};
+
+// A screen of 30 rows of 80 columns with the given rows (1-based) filled in.
+std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows);
+// Two screens side by side, row numbers on the left, differing rows marked.
+std::string side_by_side(const std::string& got, const std::string& want);
+
+::testing::AssertionResult same_screen(const std::string& got, const std::string& want);
+
+// Runs `body` (which must end by exhausting the script or ending the
+// program) with the host and console of a fresh game.
+template <typename Body> Outcome run_console(HeadlessGame& game, Body body) {
+  Outcome outcome;
+  try {
+    body();
+  } catch (const console::ProgramEnded& ended) {
+    outcome.exit_code = ended.exit_code;
+  } catch (const console::ScriptExhausted&) {
+    outcome.script_exhausted = true;
+  }
+  (void)game;
+  return outcome;
+}
+
+} // namespace headless
