@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,8 @@ public:
   // Strokes and clock jumps, at virtual times in ms (kept in time order).
   void at(std::int64_t time_ms, const KeyStroke& stroke);
   void jump_at(std::int64_t time_ms, std::int64_t forward_ms); // the clock leaps, as after a stall
+  // Runs `action` at that virtual time, while the game is waiting (to look at the screen).
+  void call_at(std::int64_t time_ms, std::function<void()> action);
   // Press and release of a key that types `character` (Ctrl/Alt/Shift as given).
   std::int64_t tap(std::int64_t time_ms, KeyStroke stroke, int hold_ms = 20);
   // Types a text: letters, digits, punctuation, blank, '\n' as Enter and '\b' as Backspace.
@@ -51,6 +54,7 @@ private:
     std::int64_t time_ms;
     std::optional<KeyStroke> stroke;
     std::int64_t jump_ms = 0;
+    std::function<void()> action;
   };
   void add(Entry entry);
   // Moves time forward to `target`, delivering what falls due; with

@@ -481,7 +481,7 @@ const std::array<LocationScene, 68> scenes_001_068 = {{
     {location_013},
     {location_014},
     {location_015},
-    {location_004}, // the silence of the path closes in again
+    {location_004}, // 16: the same silence falls as on the path at 4
     {location_017},
     {location_018},
     {location_019},

@@ -36,3 +36,48 @@ std::string side_by_side(const std::string& got, const std::string& want) {
 }
 
 } // namespace headless
+
+#include "frame/screens.hpp"
+#include "scenes/print_scene.hpp"
+#include "scenes/scene_table.hpp"
+
+namespace headless {
+
+std::string turn_screen(int location, Compass compass, std::string_view typed, std::string_view notice) {
+  std::vector<std::string> rows;
+  rows.emplace_back("");
+  rows.emplace_back("");
+  for (std::string_view r : game::title_banner) rows.emplace_back(r);
+  rows.insert(rows.end(), 3, "");
+  rows.push_back(std::string(38, ' ') + compass.north);
+  rows.push_back("*---------------------------------* " + std::string(1, compass.west) + " + " +
+                 std::string(1, compass.east) + " *------------------------------------*");
+  rows.push_back(std::string(38, ' ') + compass.south);
+  rows.emplace_back("");
+  rows.emplace_back(game::hint_row);
+  rows.emplace_back("");
+  rows.emplace_back(scenes::scene_rule);
+  for (std::string_view r : scenes::scene_of(location)->description_rows) rows.emplace_back(r);
+  rows.emplace_back(scenes::scene_rule);
+  if (!notice.empty()) rows.emplace_back(notice);
+  rows.push_back("> " + std::string(typed));
+  // Taller screens scroll rows 1 to 29 up, as the printing does.
+  while (rows.size() > 29) rows.erase(rows.begin());
+  std::string all;
+  for (std::size_t i = 0; i < console::screen_rows; ++i) {
+    std::string line = i < rows.size() ? rows[i] : "";
+    line.resize(console::screen_columns, ' ');
+    all += line + '\n';
+  }
+  return all;
+}
+
+std::string masked_countdown(const std::string& screen, std::string* countdown) {
+  std::string masked = screen;
+  const std::size_t at = (console::screen_columns + 1) + 31;
+  if (countdown != nullptr) *countdown = masked.substr(at, 11);
+  masked.replace(at, 11, 11, ' ');
+  return masked;
+}
+
+} // namespace headless

@@ -59,3 +59,23 @@ template <typename Body> Outcome run_console(HeadlessGame& game, Body body) {
 }
 
 } // namespace headless
+
+namespace headless {
+
+// Letters the compass should show, blank for none: e.g. "  S " for only south.
+struct Compass {
+  char north = ' ';
+  char west = ' ';
+  char east = ' ';
+  char south = ' ';
+};
+
+// The turn screen of a location as the player sees it at the prompt, with the
+// countdown's 11 columns blanked (see masked_countdown). `notice` is the
+// notice line below the box, if any.
+std::string turn_screen(int location, Compass compass, std::string_view typed = "",
+                        std::string_view notice = "");
+// The screen with row 2, columns 32 to 42 blanked, and that countdown text.
+std::string masked_countdown(const std::string& screen, std::string* countdown = nullptr);
+
+} // namespace headless

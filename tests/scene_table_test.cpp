@@ -23,13 +23,18 @@ using scenes::LocationScene;
 constexpr int first_location = 1;
 constexpr int last_location = 201;
 
-const LocationScene& scene(int location) {
-  const LocationScene* found = scenes::scene_of(location);
+const LocationScene &scene(int location) {
+  const LocationScene *found = scenes::scene_of(location);
   if (found == nullptr) throw std::out_of_range("no scene for location " + std::to_string(location));
   return *found;
 }
 
-std::string_view row(int location, std::size_t number) { return scene(location).description_rows[number - 1]; }
+std::string_view row(int location, std::size_t number) {
+  const auto rows = scene(location).description_rows;
+  if (number < 1 || number > rows.size())
+    throw std::out_of_range("location " + std::to_string(location) + " has no row " + std::to_string(number));
+  return rows[number - 1];
+}
 
 bool is_all_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -39,7 +44,8 @@ TEST(SceneTable, EveryLocationHasAScene) {
 }
 
 TEST(SceneTable, NoSceneOutsideTheLocations) {
-  for (int location : {-1, 0, 202, 1000}) EXPECT_EQ(scenes::scene_of(location), nullptr) << "location " << location;
+  for (int location : {-1, 0, 202, 1000})
+    EXPECT_EQ(scenes::scene_of(location), nullptr) << "location " << location;
 }
 
 TEST(SceneTable, RangesJoinWithoutGapOrOverlap) {
@@ -56,8 +62,8 @@ TEST(SceneTable, EveryRowIsWellFormed) {
     const auto rows = scene(location).description_rows;
     EXPECT_TRUE(scenes::rows_are_well_formed(rows)) << "location " << location << " has " << rows.size() << " rows";
     for (std::size_t i = 0; i < rows.size(); ++i)
-      EXPECT_TRUE(scenes::row_is_well_formed(rows[i])) << "location " << location << " row " << i + 1 << ": |"
-                                                       << rows[i] << "|";
+      EXPECT_TRUE(scenes::row_is_well_formed(rows[i]))
+          << "location " << location << " row " << i + 1 << ": |" << rows[i] << "|";
   }
 }
 
@@ -83,8 +89,9 @@ const std::vector<RowCountCase> row_count_cases = {
 
 TEST(SceneTable, ScenesByRowCount) {
   std::map<int, std::size_t> expected_rows;
-  for (const RowCountCase& c : row_count_cases)
-    for (int location : c.locations) expected_rows[location] = c.rows;
+  for (const RowCountCase &c : row_count_cases)
+    for (int location : c.locations)
+      expected_rows[location] = c.rows;
 
   std::map<std::size_t, std::size_t> scenes_with_rows;
   for (int location = first_location; location <= last_location; ++location) {
@@ -93,7 +100,7 @@ TEST(SceneTable, ScenesByRowCount) {
     EXPECT_EQ(rows, named == expected_rows.end() ? 2 : named->second) << "location " << location;
     ++scenes_with_rows[rows];
   }
-  for (const RowCountCase& c : row_count_cases)
+  for (const RowCountCase &c : row_count_cases)
     EXPECT_EQ(scenes_with_rows[c.rows], c.scene_count) << "scenes of " << c.rows << " rows";
 }
 
@@ -105,7 +112,7 @@ TEST(SceneTable, HoldsFourHundredNinetyThreeRows) {
 }
 
 TEST(SceneTable, NoticesStandAtTheFiveItemLocations) {
-  const std::map<int, std::pair<const scenes::ItemNotice*, game::ItemCell>> notices = {
+  const std::map<int, std::pair<const scenes::ItemNotice *, game::ItemCell>> notices = {
       {10, {&scenes::apple_notice, game::ItemCell::apple_held}},
       {20, {&scenes::bible_notice, game::ItemCell::bible_held}},
       {32, {&scenes::beer_notice, game::ItemCell::beer_held}},
@@ -113,7 +120,7 @@ TEST(SceneTable, NoticesStandAtTheFiveItemLocations) {
       {62, {&scenes::newspaper_notice, game::ItemCell::newspaper_held}},
   };
   for (int location = first_location; location <= last_location; ++location) {
-    const scenes::ItemNotice* notice = scene(location).item_notice;
+    const scenes::ItemNotice *notice = scene(location).item_notice;
     const auto expected = notices.find(location);
     if (expected == notices.end()) {
       EXPECT_EQ(notice, nullptr) << "location " << location;
@@ -147,10 +154,11 @@ TEST(SceneTable, NoOtherRowRepeatsAnother) {
       {{116, 2}, {118, 2}},
       {{116, 3}, {118, 3}},
   };
-  for (std::size_t i = 1; i <= 4; ++i) shared.insert({{4, i}, {16, i}});
+  for (std::size_t i = 1; i <= 4; ++i)
+    shared.insert({{4, i}, {16, i}});
 
   std::set<std::set<Place>> repeated;
-  for (const auto& [text, places] : places_of)
+  for (const auto &[text, places] : places_of)
     if (places.size() > 1) repeated.insert(places);
   EXPECT_EQ(repeated, shared);
 }
@@ -160,7 +168,7 @@ TEST(SceneTable, OnlyRowSixOfNinetySixIsBlank) {
   for (int location = first_location; location <= last_location; ++location) {
     const auto rows = scene(location).description_rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (location != 96 || i != 5) EXPECT_FALSE(is_all_blank(rows[i])) << "location " << location << " row " << i + 1;
+      EXPECT_EQ(is_all_blank(rows[i]), location == 96 && i == 5) << "location " << location << " row " << i + 1;
   }
 }
 
@@ -175,7 +183,8 @@ TEST(ScenesOfTheFirstTwoActs, PausesStandOnlyWhereTheWalkerHesitates) {
         has_pause = true;
         EXPECT_NE(text[at - 1], ' ') << "location " << location << ": " << text;
         EXPECT_NE(text[at + 3], ' ') << "location " << location << ": " << text;
-        while (at + 3 < text.size() && text[at + 3] == '.') ++at; // the six stops that close row 2 of 17
+        while (at + 3 < text.size() && text[at + 3] == '.')
+          ++at; // the six stops that close row 2 of 17
       }
     }
     EXPECT_EQ(has_pause, with_pause.contains(location)) << "location " << location;

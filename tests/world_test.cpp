@@ -95,7 +95,8 @@ std::set<int> reachable_from(int start) {
 
 TEST(MovementTable, HoldsTheStatedNumberOfLinksPerDirection) {
   std::map<Direction, int> per_direction;
-  for (const Link& link : all_links()) ++per_direction[link.direction];
+  for (const Link& link : all_links())
+    ++per_direction[link.direction];
   EXPECT_EQ(all_links().size(), 521u);
   EXPECT_EQ(per_direction[north], 140);
   EXPECT_EQ(per_direction[east], 122);
@@ -120,7 +121,8 @@ TEST(MovementTable, ExitCountsAndTheOneExitLocations) {
 
 TEST(MovementTable, EveryLocationIsReachableFromTheStart) {
   std::set<int> targets;
-  for (const Link& link : all_links()) targets.insert(link.to);
+  for (const Link& link : all_links())
+    targets.insert(link.to);
   EXPECT_EQ(reachable_from(1).size(), static_cast<std::size_t>(location_count));
   EXPECT_EQ(targets.size(), static_cast<std::size_t>(location_count)) << "some location is no link's target";
 }
@@ -173,8 +175,7 @@ std::ostream& operator<<(std::ostream& out, const Deviation& d) {
 template <std::size_t Rows, std::size_t Columns>
 std::vector<Deviation> deviations_from(const std::array<std::array<int, Columns>, Rows>& map) {
   const auto cell = [&](std::ptrdiff_t r, std::ptrdiff_t c) {
-    if (r < 0 || c < 0 || r >= static_cast<std::ptrdiff_t>(Rows) || c >= static_cast<std::ptrdiff_t>(Columns))
-      return 0;
+    if (r < 0 || c < 0 || r >= static_cast<std::ptrdiff_t>(Rows) || c >= static_cast<std::ptrdiff_t>(Columns)) return 0;
     return map[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   };
   std::vector<Deviation> found;
@@ -192,14 +193,16 @@ std::vector<Deviation> deviations_from(const std::array<std::array<int, Columns>
 template <std::size_t Rows, std::size_t Columns>
 std::vector<int> sorted_cells(const std::array<std::array<int, Columns>, Rows>& map) {
   std::vector<int> cells;
-  for (const auto& row : map) cells.insert(cells.end(), row.begin(), row.end());
+  for (const auto& row : map)
+    cells.insert(cells.end(), row.begin(), row.end());
   std::ranges::sort(cells);
   return cells;
 }
 
 std::vector<int> locations(int first, int last) {
   std::vector<int> all;
-  for (int location = first; location <= last; ++location) all.push_back(location);
+  for (int location = first; location <= last; ++location)
+    all.push_back(location);
   return all;
 }
 
@@ -253,8 +256,8 @@ std::vector<std::string_view> words_of(std::string_view text) {
     words.push_back(*word);
     text.remove_prefix(word->size());
     if (text.empty()) return words;
-    const std::string_view separator = text.starts_with(", OR ") ? ", OR "
-                                       : text.starts_with(", ")  ? ", "
+    const std::string_view separator = text.starts_with(", OR ")  ? ", OR "
+                                       : text.starts_with(", ")   ? ", "
                                        : text.starts_with(" OR ") ? " OR "
                                                                   : "";
     if (separator.empty()) return {};
@@ -274,7 +277,8 @@ TEST(DirectionsTable, EveryTextListsEachDirectionWordAtMostOnce) {
 
 TEST(DirectionsTable, TwentyThreeDistinctTextsOfFourToTwentySevenCharacters) {
   std::set<std::string_view> texts;
-  for (int location = 1; location <= location_count; ++location) texts.insert(world::exit_directions_text(location));
+  for (int location = 1; location <= location_count; ++location)
+    texts.insert(world::exit_directions_text(location));
   EXPECT_EQ(texts.size(), 23u);
   for (std::string_view text : texts) {
     EXPECT_GE(text.size(), 4u) << text;
@@ -319,7 +323,8 @@ TEST(DirectionsTable, AccessOutsideTheLocationsReadsEmptyAndWritesNothing) {
   game::ExitDirectionTable fresh;
   fresh.assign(0, "X");
   fresh.assign(location_count + 1, "X");
-  for (int location = 1; location <= location_count; ++location) EXPECT_EQ(fresh.at(location), "") << location;
+  for (int location = 1; location <= location_count; ++location)
+    EXPECT_EQ(fresh.at(location), "") << location;
 }
 
 struct MoveCase {
@@ -347,17 +352,16 @@ INSTANTIATE_TEST_SUITE_P(DirectionWords, Movement,
                          ::testing::Values(MoveCase{"N", 2, 1}, MoveCase{"NORTH", 2, 1}, MoveCase{"GO NORTH", 2, 1},
                                            // 35 has all four links, each to a different place
                                            MoveCase{"GO NORTH", 35, 48}, MoveCase{"NORTH", 35, 48},
-                                           MoveCase{"N", 35, 48}, MoveCase{"GO EAST", 35, 42},
-                                           MoveCase{"EAST", 35, 42}, MoveCase{"E", 35, 42},
-                                           MoveCase{"GO SOUTH", 35, 36}, MoveCase{"SOUTH", 35, 36},
-                                           MoveCase{"S", 35, 36}, MoveCase{"GO WEST", 35, 34},
-                                           MoveCase{"WEST", 35, 34}, MoveCase{"W", 35, 34}));
+                                           MoveCase{"N", 35, 48}, MoveCase{"GO EAST", 35, 42}, MoveCase{"EAST", 35, 42},
+                                           MoveCase{"E", 35, 42}, MoveCase{"GO SOUTH", 35, 36},
+                                           MoveCase{"SOUTH", 35, 36}, MoveCase{"S", 35, 36},
+                                           MoveCase{"GO WEST", 35, 34}, MoveCase{"WEST", 35, 34},
+                                           MoveCase{"W", 35, 34}));
 
 INSTANTIATE_TEST_SUITE_P(OnlyWholeWords, Movement,
                          ::testing::Values(MoveCase{"GO N", 2, 2}, MoveCase{"NORTH WEST", 2, 2},
-                                           MoveCase{"GO  NORTH", 2, 2}, MoveCase{"NORTHWEST", 2, 2},
-                                           MoveCase{"", 2, 2}, MoveCase{"E", 3, 2}, MoveCase{"EXIT", 3, 3},
-                                           MoveCase{"GO", 3, 3}));
+                                           MoveCase{"GO  NORTH", 2, 2}, MoveCase{"NORTHWEST", 2, 2}, MoveCase{"", 2, 2},
+                                           MoveCase{"E", 3, 2}, MoveCase{"EXIT", 3, 3}, MoveCase{"GO", 3, 3}));
 
 INSTANTIATE_TEST_SUITE_P(Links, Movement,
                          ::testing::Values(MoveCase{"S", 1, 2}, MoveCase{"N", 1, 1},
@@ -377,8 +381,8 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheWorld, Movement,
                                            MoveCase{"S", 202, 202}, MoveCase{"W", 202, 202}));
 
 TEST(Movement, NoCommandLeadsBackIntoAnEarlierPart) {
-  constexpr std::array<std::string_view, 12> direction_commands = {
-      "GO NORTH", "NORTH", "N", "GO EAST", "EAST", "E", "GO SOUTH", "SOUTH", "S", "GO WEST", "WEST", "W"};
+  constexpr std::array<std::string_view, 12> direction_commands = {"GO NORTH", "NORTH", "N", "GO EAST", "EAST", "E",
+                                                                   "GO SOUTH", "SOUTH", "S", "GO WEST", "WEST", "W"};
   for (int location = 1; location <= location_count; ++location)
     for (std::string_view command : direction_commands) {
       game::GameState state;

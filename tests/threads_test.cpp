@@ -1,0 +1,104 @@
+// The console under its real threads: a refresh thread, a window thread that
+// feeds keys and takes frames, and the game on a thread of its own, on the
+// real clock. Run under ThreadSanitizer this checks the sharing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "console/console.hpp"
+#include "console/real_host.hpp"
+#include "console/scripted_host.hpp"
+#include "frame/game.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The real clock and waits; the end of the program ends only the game thread.
+class ThreadedHost final : public console::Host {
+public:
+  std::int64_t elapsed_ms() override { return real.elapsed_ms(); }
+  std::int64_t local_ms_of_day() override { return real.local_ms_of_day(); }
+  void sleep_ms(int ms) override { real.sleep_ms(ms); }
+  void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) override {
+    real.wait(lock, signal, max_ms);
+  }
+  [[noreturn]] void end_process(int exit_code) override { throw console::ProgramEnded{exit_code}; }
+
+private:
+  console::RealHost real;
+};
+
+console::KeyStroke stroke(char c, bool press) {
+  return {console::KeyName::character, static_cast<unsigned char>(c == '\n' ? 13 : c), false, false, false, press};
+}
+
+TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
+  // Left to live on if the test fails, when the game thread may still wait.
+  auto& host = *new ThreadedHost;
+  auto& console = *new console::Console(host);
+  auto& running = *new std::atomic<bool>{true};
+  auto& exit_code = *new std::atomic<int>{-1};
+
+  std::thread refresh([&] {
+    while (running) {
+      console.refresh_tick();
+      std::this_thread::sleep_for(2ms);
+    }
+  });
+  std::thread game([&] {
+    try {
+      game::run_game(console);
+    } catch (const console::ProgramEnded& ended) {
+      exit_code = ended.exit_code;
+    }
+  });
+
+  auto wait_for_row = [&](int row, std::string_view text) {
+    for (int i = 0; i < 2000 && console.row_text(row).find(text) == std::string::npos; ++i) std::this_thread::sleep_for(2ms);
+    return console.row_text(row).find(text) != std::string::npos;
+  };
+  std::uint64_t seen = 0;
+  auto& frame = *new console::Frame;
+  auto type = [&](std::string_view text) {
+    for (char c : text) {
+      console.key_input(stroke(c, true));
+      std::this_thread::sleep_for(3ms);
+      console.key_input(stroke(c, false));
+      if (console.newest_frame(seen, frame)) seen = frame.sequence;
+    }
+  };
+
+  const bool played = [&] {
+    if (!wait_for_row(2, "THE MARTIANS ARRIVE:")) return false;
+    type("ab");
+    if (!wait_for_row(17, "If you are stuck")) return false;
+    type("help\n");
+    if (!wait_for_row(14, "PRESS ANY KEY...")) return false;
+    // A burst of thousands of events: the page takes its keys, the next
+    // reading drains the rest, and the next command works.
+    for (int i = 0; i < 6000; ++i) console.key_input(stroke('z', i % 2 == 0));
+    type("cd"); // the burst may have come before the page began to wait
+    if (!wait_for_row(17, "If you are stuck")) return false;
+    type("q\n");
+    if (!wait_for_row(30, "Press any key to continue")) return false;
+    type("e");
+    return true;
+  }();
+  if (!played) {
+    running = false;
+    refresh.join();
+    game.detach();
+    FAIL() << "the game did not reach the expected screen:\n" << console.screen_text();
+  }
+  game.join();
+  running = false;
+  refresh.join();
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_GT(seen, 0u);
+}
+
+} // namespace
