@@ -82,7 +82,8 @@ void Console::present_frame() {
   }
   // The refresh side takes this frame at its next refresh and switches off.
   switch_off_requested_ = true;
-  while (auto_refresh_) wait_locked(lock, idle_wait_ms);
+  while (auto_refresh_)
+    wait_locked(lock, idle_wait_ms);
 }
 
 void Console::resume_auto_refresh() {
@@ -117,13 +118,15 @@ std::string Console::read_typed_key() {
 void Console::wait_locked(std::unique_lock<std::mutex>& lock, int max_ms) { host_.wait(lock, signal_, max_ms); }
 
 void Console::yield_point(std::unique_lock<std::mutex>& lock) {
-  while (paused_) wait_locked(lock, idle_wait_ms);
+  while (paused_)
+    wait_locked(lock, idle_wait_ms);
 }
 
 void Console::wait_seconds() {
   std::unique_lock lock(mutex_);
   const std::uint64_t presses = key_presses_;
-  while (key_presses_ == presses) wait_locked(lock, idle_wait_ms);
+  while (key_presses_ == presses)
+    wait_locked(lock, idle_wait_ms);
   yield_point(lock);
 }
 
@@ -208,7 +211,8 @@ void Console::end_program() {
     }
     auto_refresh_ = true;
     switch_off_requested_ = false;
-    while (read_typed_key_locked().empty()) wait_locked(lock, idle_wait_ms);
+    while (read_typed_key_locked().empty())
+      wait_locked(lock, idle_wait_ms);
   }
   host_.end_process(0);
   __builtin_unreachable(); // the host's end is [[noreturn]], though not through a virtual call for every compiler

@@ -70,8 +70,8 @@ public:
 
   // The window side.
   void key_input(const KeyStroke& stroke);
-  void refresh_tick();                                       // call every few milliseconds
-  bool newest_frame(std::uint64_t last_seen, Frame& frame);  // false when nothing newer
+  void refresh_tick();                                      // call every few milliseconds
+  bool newest_frame(std::uint64_t last_seen, Frame& frame); // false when nothing newer
 
   // Inspection for tests and tools.
   [[nodiscard]] std::string screen_text();
@@ -82,8 +82,8 @@ public:
   [[nodiscard]] Page page_copy();
 
 private:
-  void take_frame();                          // mutex held
-  void push_events(const KeyValues& values);  // mutex held
+  void take_frame();                         // mutex held
+  void push_events(const KeyValues& values); // mutex held
   void yield_point(std::unique_lock<std::mutex>& lock);
   void wait_locked(std::unique_lock<std::mutex>& lock, int max_ms);
   std::string read_typed_key_locked();

@@ -15,11 +15,13 @@ struct Field {
 Field parse_field(std::string_view format, std::size_t start) {
   Field field;
   std::size_t i = start;
-  while (i < format.size() && format[i] == '#') ++i;
+  while (i < format.size() && format[i] == '#')
+    ++i;
   field.whole_places = i - start;
   if (i + 1 < format.size() && format[i] == '.' && format[i + 1] == '#') {
     std::size_t j = i + 1;
-    while (j < format.size() && format[j] == '#') ++j;
+    while (j < format.size() && format[j] == '#')
+      ++j;
     field.decimal_places = j - i - 1;
     i = j;
   }
@@ -41,7 +43,8 @@ std::string format_field(const Field& field, float value) {
   std::string kept = whole + fraction.substr(0, field.decimal_places);
   if (fraction[field.decimal_places] >= '5') {
     std::size_t i = kept.size();
-    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    while (i > 0 && kept[i - 1] == '9')
+      kept[--i] = '0';
     if (i == 0)
       kept.insert(kept.begin(), '1');
     else

@@ -29,7 +29,7 @@ constexpr unsigned redraw_check_ms = 8;
 Console* shown_console = nullptr;
 std::uint64_t shown_sequence = 0;
 Frame frame;
-std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 3));
+std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width* height * 3));
 
 // Pixel rows bottom-up, as glDrawPixels takes them.
 void render_frame() {

@@ -28,8 +28,8 @@ constexpr SpecialCodes special_codes(KeyName key) {
   }
   if (key >= KeyName::f1 && key <= KeyName::f10) {
     auto n = static_cast<unsigned char>(static_cast<int>(key) - static_cast<int>(KeyName::f1));
-    return {static_cast<unsigned char>(59 + n), static_cast<unsigned char>(84 + n),
-            static_cast<unsigned char>(94 + n), static_cast<unsigned char>(104 + n)};
+    return {static_cast<unsigned char>(59 + n), static_cast<unsigned char>(84 + n), static_cast<unsigned char>(94 + n),
+            static_cast<unsigned char>(104 + n)};
   }
   return {0, 0, 0, 0};
 }

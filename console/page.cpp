@@ -27,9 +27,7 @@ void Page::clear_screen() {
   ++version_;
 }
 
-void Page::fill_row(int row) {
-  std::fill_n(&at(row, 1), screen_columns, Cell{' ', foreground_, background_});
-}
+void Page::fill_row(int row) { std::fill_n(&at(row, 1), screen_columns, Cell{' ', foreground_, background_}); }
 
 void Page::new_line() {
   column_ = 1;
@@ -113,7 +111,8 @@ std::string Page::row_text(int row) const {
 
 std::string Page::text() const {
   std::string all;
-  for (int row = 1; row <= screen_rows; ++row) all += row_text(row) + '\n';
+  for (int row = 1; row <= screen_rows; ++row)
+    all += row_text(row) + '\n';
   return all;
 }
 

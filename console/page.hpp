@@ -22,9 +22,9 @@ struct Cell {
 using Cells = std::array<Cell, screen_rows * screen_columns>;
 
 // The 16 standard colours as 0xRRGGBB.
-inline constexpr std::array<std::uint32_t, 16> palette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+inline constexpr std::array<std::uint32_t, 16> palette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                                          0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                                          0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // Rows and columns count from 1. Page 0 is the one on show; page 1 is the
 // spare page that copy_page creates on first use.

@@ -16,7 +16,9 @@ void ScriptedHost::add(Entry entry) {
 
 void ScriptedHost::at(std::int64_t time_ms, const KeyStroke& stroke) { add({time_ms, stroke, 0, {}}); }
 
-void ScriptedHost::jump_at(std::int64_t time_ms, std::int64_t forward_ms) { add({time_ms, std::nullopt, forward_ms, {}}); }
+void ScriptedHost::jump_at(std::int64_t time_ms, std::int64_t forward_ms) {
+  add({time_ms, std::nullopt, forward_ms, {}});
+}
 
 void ScriptedHost::call_at(std::int64_t time_ms, std::function<void()> action) {
   add({time_ms, std::nullopt, 0, std::move(action)});
@@ -60,7 +62,8 @@ void ScriptedHost::advance(std::int64_t target, bool stop_early) {
         now_ += entry.jump_ms;
         target += entry.jump_ms;
         last_script_ms_ += entry.jump_ms;
-        for (Entry& later : script_) later.time_ms += entry.jump_ms;
+        for (Entry& later : script_)
+          later.time_ms += entry.jump_ms;
       }
     }
     if (now_ % tick_ms == 0) {

@@ -8,7 +8,8 @@ void show_victory_ending(Game& game) {
   console::Console& screen = game.console;
   screen.set_text_colors(2, 0);
   screen.clear_screen();
-  for (std::string_view line : closing_passage) screen.print_item(line);
+  for (std::string_view line : closing_passage)
+    screen.print_item(line);
   screen.print_item("");
   screen.print_item("");
   screen.print_item(victory_line);
@@ -26,7 +27,8 @@ void show_martian_death(Game& game) {
   console::Console& screen = game.console;
   screen.set_text_colors(2, 0);
   screen.clear_screen();
-  for (std::string_view line : death_passage) screen.print_item(line);
+  for (std::string_view line : death_passage)
+    screen.print_item(line);
   screen.print_item("");
   screen.poll_for_key();
   screen.end_program();

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 bool is_one_of(std::string_view text, std::span<const std::string_view> words) {
-  return std::any_of(words.begin(), words.end(), [text](std::string_view w) { return console::strings_equal(text, w); });
+  return std::any_of(words.begin(), words.end(),
+                     [text](std::string_view w) { return console::strings_equal(text, w); });
 }
 
 void print_without_break(Game& game, std::string_view text) {
@@ -48,7 +49,8 @@ void show_prologue(Game& game) {
   screen.print_item(prologue_heading);
   screen.print_item("");
   screen.print_item(prologue_top_rule);
-  for (std::string_view row : opening_passage) screen.print_item(row);
+  for (std::string_view row : opening_passage)
+    screen.print_item(row);
   screen.print_item(prologue_bottom_rule);
   screen.poll_for_key();
   screen.poll_for_key();
@@ -68,8 +70,10 @@ void draw_turn_header(Game& game) {
   screen.clear_screen();
   screen.print_item("");
   screen.print_item("");
-  for (std::string_view row : title_banner) screen.print_item(row);
-  for (int i = 0; i < 3; ++i) screen.print_item("");
+  for (std::string_view row : title_banner)
+    screen.print_item(row);
+  for (int i = 0; i < 3; ++i)
+    screen.print_item("");
   draw_compass(game);
   screen.print_item("");
   screen.print_item(hint_row);
@@ -117,7 +121,8 @@ void show_help_page(Game& game) {
   screen.clear_screen();
   screen.print_item(help_heading);
   screen.print_item("");
-  for (std::string_view row : help_rows) screen.print_item(row);
+  for (std::string_view row : help_rows)
+    screen.print_item(row);
   screen.print_item("");
   screen.print_item(press_any_key);
   screen.wait_seconds();

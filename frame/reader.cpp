@@ -79,7 +79,8 @@ std::string read_timed_command(Game& game) {
 void time_up(Game& game) {
   console::Console& screen = game.console;
   screen.clear_screen();
-  for (std::string_view line : time_up_lines) screen.print_item(line);
+  for (std::string_view line : time_up_lines)
+    screen.print_item(line);
   screen.present_frame();
   screen.end_program();
 }

@@ -71,7 +71,8 @@ inline constexpr std::array<std::string_view, 4> time_up_lines = {
 static_assert(time_up_lines[0].size() == 72 && time_up_lines[1].size() == 74 && time_up_lines[2].size() == 74 &&
               time_up_lines[3].size() == 14);
 
-inline constexpr std::string_view victory_line = "You have done it, you have survived the Martian Invasion and now you may finally";
+inline constexpr std::string_view victory_line =
+    "You have done it, you have survived the Martian Invasion and now you may finally";
 inline constexpr std::string_view victory_rest = "rest.";
 inline constexpr std::string_view victory_rule =
     "-----------------------------------------------------------------------------------";

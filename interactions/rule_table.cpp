@@ -539,21 +539,21 @@ constexpr std::size_t screen_width = 80;
 
 constexpr std::size_t count_style(ResponseStyle style) {
   std::size_t count = 0;
-  for (const CommandRule &rule : object_command_rules)
+  for (const CommandRule& rule : object_command_rules)
     count += rule.response_style == style ? 1 : 0;
   return count;
 }
 
 constexpr std::size_t count_ending(RuleEnding ending) {
   std::size_t count = 0;
-  for (const CommandRule &rule : object_command_rules)
+  for (const CommandRule& rule : object_command_rules)
     count += rule.ending == ending ? 1 : 0;
   return count;
 }
 
 // A full page shows one to five rows, an in-place answer none to four.
 constexpr bool row_counts_fit_their_style() {
-  for (const CommandRule &rule : object_command_rules) {
+  for (const CommandRule& rule : object_command_rules) {
     const std::size_t rows = rule.answer_rows.size();
     if (rule.response_style == full_screen && (rows < 1 || rows > 5)) return false;
     if (rule.response_style == in_place && rows > 4) return false;
@@ -563,14 +563,14 @@ constexpr bool row_counts_fit_their_style() {
 
 // Only the rubble's first row is allowed past the screen edge.
 constexpr bool rows_fit_the_screen() {
-  for (const CommandRule &rule : object_command_rules)
-    for (const std::string_view &row : rule.answer_rows)
+  for (const CommandRule& rule : object_command_rules)
+    for (const std::string_view& row : rule.answer_rows)
       if (row.size() > screen_width && &row != &examine_rubble_answer[0]) return false;
   return true;
 }
 
 constexpr bool endings_answer_in_place() {
-  for (const CommandRule &rule : object_command_rules)
+  for (const CommandRule& rule : object_command_rules)
     if (rule.ending != continue_chain && rule.response_style != in_place) return false;
   return true;
 }

@@ -19,7 +19,8 @@ void run_object_commands(game::Game& game) {
     if (!matches(rule, game.state)) continue;
     if (rule.cell_change) game.state.cell(rule.cell_change->cell) = rule.cell_change->value;
     if (rule.response_style == ResponseStyle::full_screen) game.console.clear_screen();
-    for (std::string_view row : rule.answer_rows) game.console.print_item(row);
+    for (std::string_view row : rule.answer_rows)
+      game.console.print_item(row);
     if (rule.response_style == ResponseStyle::full_screen) game.console.wait_for_key();
     if (rule.ending == RuleEnding::martian_death) game::show_martian_death(game);
     if (rule.ending == RuleEnding::victory) game::show_victory_ending(game);

@@ -33,7 +33,8 @@ constexpr bool is_row_mark(char c) {
 constexpr bool row_is_well_formed(std::string_view row) {
   if (row.size() != scene_width || row[0] != ' ') return false;
   std::size_t end = row.size();
-  while (end > 0 && row[end - 1] == ' ') --end;
+  while (end > 0 && row[end - 1] == ' ')
+    --end;
   if (end == 0) return true;
   if (row[1] == ' ') return false;
   for (std::size_t i = 0; i < end; ++i) {

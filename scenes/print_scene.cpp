@@ -10,7 +10,8 @@ void print_scene(game::Game& game, int location) {
   if (scene == nullptr) return;
   console::Console& screen = game.console;
   screen.print_item(scene_rule);
-  for (std::string_view row : scene->description_rows) screen.print_item(row);
+  for (std::string_view row : scene->description_rows)
+    screen.print_item(row);
   screen.print_item(scene_rule);
   if (const ItemNotice* notice = scene->item_notice) {
     if (game.state.cell(notice->item_cell) == 0) screen.print_item(notice->found_text);

@@ -12,25 +12,31 @@ using console::KeyName;
 using console::KeyStroke;
 using headless::HeadlessGame;
 
-KeyStroke letter(char c, bool press = true) { return {KeyName::character, static_cast<unsigned char>(c), false, false, false, press}; }
+KeyStroke letter(char c, bool press = true) {
+  return {KeyName::character, static_cast<unsigned char>(c), false, false, false, press};
+}
 
 TEST(KeyQueues, TypedKeyBufferKeepsTheFirst15) {
   HeadlessGame g;
-  for (int i = 0; i < 40; ++i) g.console.key_input(letter(static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < 40; ++i)
+    g.console.key_input(letter(static_cast<char>('a' + i % 26)));
   EXPECT_EQ(g.console.typed_keys_held(), 15u);
   EXPECT_EQ(g.console.read_typed_key(), "a");
-  for (int i = 1; i < 15; ++i) g.console.read_typed_key();
+  for (int i = 1; i < 15; ++i)
+    g.console.read_typed_key();
   EXPECT_EQ(g.console.read_typed_key(), "");
 }
 
 TEST(KeyQueues, EventQueueHolds8191AndDropsTheOldest) {
   HeadlessGame g;
-  for (int i = 0; i < 9000; ++i) g.console.key_input(letter(i < 809 ? 'a' : 'b'));
+  for (int i = 0; i < 9000; ++i)
+    g.console.key_input(letter(i < 809 ? 'a' : 'b'));
   EXPECT_EQ(g.console.key_events_held(), 8191u);
   int first = g.console.read_key_event();
   EXPECT_EQ(first, 'b'); // the 809 oldest 'a' presses were dropped
   int count = 1;
-  while (g.console.read_key_event() != 0) ++count;
+  while (g.console.read_key_event() != 0)
+    ++count;
   EXPECT_EQ(count, 8191);
   EXPECT_EQ(g.console.read_key_event(), 0);
 }
@@ -54,7 +60,8 @@ TEST(KeyQueues, KeyWithoutCharacterReadsAsZeroAndItsCode) {
 
 TEST(KeyWaits, WaitForKeyDropsBufferedKeysPollForKeyTakesTheFirst) {
   HeadlessGame g;
-  for (char c : {'x', 'y', 'z'}) g.console.key_input(letter(c));
+  for (char c : {'x', 'y', 'z'})
+    g.console.key_input(letter(c));
   g.host.tap(500, letter('w'));
   g.console.poll_for_key(); // returns at once with 'x'
   EXPECT_EQ(g.host.now(), 0);
@@ -195,7 +202,8 @@ TEST(EndProgram, ShowsThePromptOnRow30AndEndsWithCodeZeroOnANewKey) {
   ASSERT_TRUE(outcome.exit_code);
   EXPECT_EQ(*outcome.exit_code, 0);
   EXPECT_GE(g.host.now(), 200);
-  EXPECT_TRUE(headless::same_screen(g.screen(), headless::screen_with({{1, "stays"}, {30, "Press any key to continue"}})));
+  EXPECT_TRUE(
+      headless::same_screen(g.screen(), headless::screen_with({{1, "stays"}, {30, "Press any key to continue"}})));
 }
 
 } // namespace

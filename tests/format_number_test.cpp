@@ -30,10 +30,11 @@ TEST_P(Countdown, FormatsBothFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Countdown,
-                         ::testing::Values(CountdownCase{120, 0, " 120: 0.000"}, CountdownCase{119, 59.98f, " 119:59.980"},
+                         ::testing::Values(CountdownCase{120, 0, " 120: 0.000"},
+                                           CountdownCase{119, 59.98f, " 119:59.980"},
                                            CountdownCase{1, 5.25f, "   1: 5.250"}, CountdownCase{1, 0, "   1: 0.000"},
-                                           CountdownCase{0, 59.999f, "   0:59.999"}, CountdownCase{0, 0.3f, "   0: 0.300"},
-                                           CountdownCase{0, 0, "   0: 0.000"}));
+                                           CountdownCase{0, 59.999f, "   0:59.999"},
+                                           CountdownCase{0, 0.3f, "   0: 0.300"}, CountdownCase{0, 0, "   0: 0.000"}));
 
 struct FieldCase {
   const char* format;
@@ -54,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, Field,
     ::testing::Values(FieldCase{"##.###", 59.9996f, "60.000"}, // the carry runs into the whole part
                       FieldCase{"##.###", 99.9996f, "%100.000"},
-                      FieldCase{"###", 1234, "%1234"},                 // overflow grows the field
-                      FieldCase{"###:", 1234, "%1234:"},               // and moves what follows
+                      FieldCase{"###", 1234, "%1234"},   // overflow grows the field
+                      FieldCase{"###:", 1234, "%1234:"}, // and moves what follows
                       FieldCase{"###", -12, "-12"}, FieldCase{"##", -12, "%-12"},
-                      FieldCase{"##.###", -0.3f, "-0.300"},            // the sign takes the free place
-                      FieldCase{"#.###", -0.3f, "-.300"},              // no place is left for the 0
-                      FieldCase{"##.###", -0.0004f, "-0.000"},         // the sign follows the unrounded value
-                      FieldCase{"###", 2.5f, "  3"},                   // half away from zero
+                      FieldCase{"##.###", -0.3f, "-0.300"},    // the sign takes the free place
+                      FieldCase{"#.###", -0.3f, "-.300"},      // no place is left for the 0
+                      FieldCase{"##.###", -0.0004f, "-0.000"}, // the sign follows the unrounded value
+                      FieldCase{"###", 2.5f, "  3"},           // half away from zero
                       FieldCase{"###", -2.5f, " -3"}, FieldCase{"##.#", 0.05f, " 0.1"},
                       FieldCase{"##.###", 1e30f, "%1000000015047466219876688855040.000"}));
 

@@ -13,9 +13,11 @@ Outcome HeadlessGame::run() {
 
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows) {
   std::vector<std::string> lines(console::screen_rows, std::string(console::screen_columns, ' '));
-  for (const auto& [row, text] : rows) lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
+  for (const auto& [row, text] : rows)
+    lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
   std::string all;
-  for (const std::string& line : lines) all += line.substr(0, console::screen_columns) + '\n';
+  for (const std::string& line : lines)
+    all += line.substr(0, console::screen_columns) + '\n';
   return all;
 }
 
@@ -47,7 +49,8 @@ std::string turn_screen(int location, Compass compass, std::string_view typed, s
   std::vector<std::string> rows;
   rows.emplace_back("");
   rows.emplace_back("");
-  for (std::string_view r : game::title_banner) rows.emplace_back(r);
+  for (std::string_view r : game::title_banner)
+    rows.emplace_back(r);
   rows.insert(rows.end(), 3, "");
   rows.push_back(std::string(38, ' ') + compass.north);
   rows.push_back("*---------------------------------* " + std::string(1, compass.west) + " + " +
@@ -57,12 +60,14 @@ std::string turn_screen(int location, Compass compass, std::string_view typed, s
   rows.emplace_back(game::hint_row);
   rows.emplace_back("");
   rows.emplace_back(scenes::scene_rule);
-  for (std::string_view r : scenes::scene_of(location)->description_rows) rows.emplace_back(r);
+  for (std::string_view r : scenes::scene_of(location)->description_rows)
+    rows.emplace_back(r);
   rows.emplace_back(scenes::scene_rule);
   if (!notice.empty()) rows.emplace_back(notice);
   rows.push_back("> " + std::string(typed));
   // Taller screens scroll rows 1 to 29 up, as the printing does.
-  while (rows.size() > 29) rows.erase(rows.begin());
+  while (rows.size() > 29)
+    rows.erase(rows.begin());
   std::string all;
   for (std::size_t i = 0; i < console::screen_rows; ++i) {
     std::string line = i < rows.size() ? rows[i] : "";

@@ -73,8 +73,7 @@ struct Compass {
 // The turn screen of a location as the player sees it at the prompt, with the
 // countdown's 11 columns blanked (see masked_countdown). `notice` is the
 // notice line below the box, if any.
-std::string turn_screen(int location, Compass compass, std::string_view typed = "",
-                        std::string_view notice = "");
+std::string turn_screen(int location, Compass compass, std::string_view typed = "", std::string_view notice = "");
 // The screen with row 2, columns 32 to 42 blanked, and that countdown text.
 std::string masked_countdown(const std::string& screen, std::string* countdown = nullptr);
 

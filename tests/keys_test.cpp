@@ -16,7 +16,7 @@ using console::TypedKey;
 struct PressCase {
   const char* name;
   KeyStroke stroke;
-  int event;                         // 0: no event
+  int event; // 0: no event
   std::optional<TypedKey> typed;
 };
 
@@ -44,44 +44,43 @@ TEST_P(Press, GivesTheTableValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyTable, Press,
-    ::testing::Values(PressCase{"a", ch('a'), 97, TypedKey{'a', 0}}, PressCase{"A", ch('A', true), 65, TypedKey{'A', 0}},
-                      PressCase{"Ctrl+A", ch(1, false, true), 97, TypedKey{1, 0}},
-                      PressCase{"Ctrl+Shift+A", ch(1, true, true), 65, TypedKey{1, 0}},
-                      // freeglut gives Ctrl+H and Ctrl+Backspace both as 8: read as Ctrl+H
-                      PressCase{"Ctrl+H", ch(8, false, true), 104, TypedKey{8, 0}},
-                      PressCase{"Ctrl+I", ch(9, false, true), 105, TypedKey{9, 0}},
-                      PressCase{"Ctrl+J", ch(10, false, true), 13, TypedKey{10, 0}},
-                      // freeglut gives Ctrl+M and Ctrl+Enter both as 13: read as Ctrl+Enter
-                      PressCase{"Ctrl+Enter", ch(13, false, true), 13, TypedKey{10, 0}},
-                      PressCase{"Alt+A", ch('a', false, false, true), 97, TypedKey{0, 30}},
-                      PressCase{"Alt+Z", ch('z', false, false, true), 122, TypedKey{0, 44}},
-                      PressCase{"Alt+Enter", ch(13, false, false, true), 0, std::nullopt},
-                      PressCase{"Alt+Space", ch(' ', false, false, true), 32, std::nullopt},
-                      PressCase{"Alt+Backspace", ch(8, false, false, true), 8, TypedKey{0, 14}},
-                      PressCase{"Backspace", ch(8), 8, TypedKey{8, 0}}, PressCase{"Enter", ch(13), 13, TypedKey{13, 0}},
-                      PressCase{"Space", ch(' '), 32, TypedKey{' ', 0}}, PressCase{"7", ch('7'), 55, TypedKey{'7', 0}},
-                      PressCase{"Tab", ch(9), 9, TypedKey{9, 0}}, PressCase{"Shift+Tab", ch(9, true), 9, TypedKey{0, 15}},
-                      PressCase{"Escape", ch(27), 27, TypedKey{27, 0}},
-                      PressCase{"Delete", ch(127), 21248, TypedKey{0, 83}},
-                      PressCase{"character 0", ch(0), 200013, TypedKey{0, 0}},
-                      PressCase{"e acute", ch(0xE9), 233, TypedKey{0xE9, 0}},
-                      PressCase{"Up", special(KeyName::up), 18432, TypedKey{0, 72}},
-                      PressCase{"Ctrl+Up", special(KeyName::up, false, true), 18432, TypedKey{0, 141}},
-                      PressCase{"Right", special(KeyName::right), 19712, TypedKey{0, 77}},
-                      PressCase{"Delete key", special(KeyName::delete_key), 21248, TypedKey{0, 83}},
-                      PressCase{"F1", special(KeyName::f1), 15104, TypedKey{0, 59}},
-                      PressCase{"F10", special(KeyName::f10), 17408, TypedKey{0, 68}},
-                      PressCase{"F11", special(KeyName::f11), 34048, TypedKey{0, 133}},
-                      PressCase{"F12", special(KeyName::f12), 34304, TypedKey{0, 134}},
-                      PressCase{"left Shift", special(KeyName::shift_left), 100304, std::nullopt},
-                      PressCase{"right Ctrl", special(KeyName::ctrl_right), 100305, std::nullopt},
-                      PressCase{"left Alt", special(KeyName::alt_left), 100308, std::nullopt},
-                      PressCase{"Num Lock on", special(KeyName::num_lock), 100300, std::nullopt},
-                      PressCase{"Caps Lock on", special(KeyName::caps_lock), 100301, std::nullopt},
-                      PressCase{"Scroll Lock", special(KeyName::scroll_lock), 0, std::nullopt},
-                      PressCase{"keypad 5", special(KeyName::keypad_5), 0, std::nullopt},
-                      PressCase{"Windows", special(KeyName::windows_left), 0, std::nullopt},
-                      PressCase{"Menu", special(KeyName::menu), 0, std::nullopt}));
+    ::testing::Values(
+        PressCase{"a", ch('a'), 97, TypedKey{'a', 0}}, PressCase{"A", ch('A', true), 65, TypedKey{'A', 0}},
+        PressCase{"Ctrl+A", ch(1, false, true), 97, TypedKey{1, 0}},
+        PressCase{"Ctrl+Shift+A", ch(1, true, true), 65, TypedKey{1, 0}},
+        // freeglut gives Ctrl+H and Ctrl+Backspace both as 8: read as Ctrl+H
+        PressCase{"Ctrl+H", ch(8, false, true), 104, TypedKey{8, 0}},
+        PressCase{"Ctrl+I", ch(9, false, true), 105, TypedKey{9, 0}},
+        PressCase{"Ctrl+J", ch(10, false, true), 13, TypedKey{10, 0}},
+        // freeglut gives Ctrl+M and Ctrl+Enter both as 13: read as Ctrl+Enter
+        PressCase{"Ctrl+Enter", ch(13, false, true), 13, TypedKey{10, 0}},
+        PressCase{"Alt+A", ch('a', false, false, true), 97, TypedKey{0, 30}},
+        PressCase{"Alt+Z", ch('z', false, false, true), 122, TypedKey{0, 44}},
+        PressCase{"Alt+Enter", ch(13, false, false, true), 0, std::nullopt},
+        PressCase{"Alt+Space", ch(' ', false, false, true), 32, std::nullopt},
+        PressCase{"Alt+Backspace", ch(8, false, false, true), 8, TypedKey{0, 14}},
+        PressCase{"Backspace", ch(8), 8, TypedKey{8, 0}}, PressCase{"Enter", ch(13), 13, TypedKey{13, 0}},
+        PressCase{"Space", ch(' '), 32, TypedKey{' ', 0}}, PressCase{"7", ch('7'), 55, TypedKey{'7', 0}},
+        PressCase{"Tab", ch(9), 9, TypedKey{9, 0}}, PressCase{"Shift+Tab", ch(9, true), 9, TypedKey{0, 15}},
+        PressCase{"Escape", ch(27), 27, TypedKey{27, 0}}, PressCase{"Delete", ch(127), 21248, TypedKey{0, 83}},
+        PressCase{"character 0", ch(0), 200013, TypedKey{0, 0}}, PressCase{"e acute", ch(0xE9), 233, TypedKey{0xE9, 0}},
+        PressCase{"Up", special(KeyName::up), 18432, TypedKey{0, 72}},
+        PressCase{"Ctrl+Up", special(KeyName::up, false, true), 18432, TypedKey{0, 141}},
+        PressCase{"Right", special(KeyName::right), 19712, TypedKey{0, 77}},
+        PressCase{"Delete key", special(KeyName::delete_key), 21248, TypedKey{0, 83}},
+        PressCase{"F1", special(KeyName::f1), 15104, TypedKey{0, 59}},
+        PressCase{"F10", special(KeyName::f10), 17408, TypedKey{0, 68}},
+        PressCase{"F11", special(KeyName::f11), 34048, TypedKey{0, 133}},
+        PressCase{"F12", special(KeyName::f12), 34304, TypedKey{0, 134}},
+        PressCase{"left Shift", special(KeyName::shift_left), 100304, std::nullopt},
+        PressCase{"right Ctrl", special(KeyName::ctrl_right), 100305, std::nullopt},
+        PressCase{"left Alt", special(KeyName::alt_left), 100308, std::nullopt},
+        PressCase{"Num Lock on", special(KeyName::num_lock), 100300, std::nullopt},
+        PressCase{"Caps Lock on", special(KeyName::caps_lock), 100301, std::nullopt},
+        PressCase{"Scroll Lock", special(KeyName::scroll_lock), 0, std::nullopt},
+        PressCase{"keypad 5", special(KeyName::keypad_5), 0, std::nullopt},
+        PressCase{"Windows", special(KeyName::windows_left), 0, std::nullopt},
+        PressCase{"Menu", special(KeyName::menu), 0, std::nullopt}));
 
 std::vector<int> events_of(KeyMapper& mapper, KeyStroke stroke) {
   const auto values = mapper.map(stroke);

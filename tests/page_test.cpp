@@ -85,7 +85,8 @@ TEST(PageScrolling, LineBreakOnRow29ScrollsRows1To29AndLeavesRow30) {
   page.move_cursor(30, 1);
   page.print_text("bottom", false);
   page.move_cursor(1, 1);
-  for (int row = 1; row <= 29; ++row) page.print_text("row " + std::to_string(row), row < 29);
+  for (int row = 1; row <= 29; ++row)
+    page.print_text("row " + std::to_string(row), row < 29);
   EXPECT_EQ(page.cursor_row(), 29);
   page.print_text("", true); // the line break on row 29
   EXPECT_EQ(page.row_text(1).substr(0, 5), "row 2");
@@ -139,7 +140,8 @@ TEST(PagePages, ClearFillsEveryRowIncludingRow30) {
   page.move_cursor(30, 1);
   page.print_text("x", false);
   page.clear_screen();
-  for (int row = 1; row <= 30; ++row) EXPECT_EQ(page.row_text(row), std::string(80, ' '));
+  for (int row = 1; row <= 30; ++row)
+    EXPECT_EQ(page.row_text(row), std::string(80, ' '));
   EXPECT_EQ(page.cursor_row(), 1);
   EXPECT_EQ(page.cursor_column(), 1);
 }

@@ -97,7 +97,8 @@ class ReaderEdits : public Reader, public ::testing::WithParamInterface<EditCase
 TEST_P(ReaderEdits, FollowTheEditTable) {
   const EditCase& c = GetParam();
   std::int64_t t = typing_starts;
-  for (const KeyStroke& s : c.presses) t = g.host.tap(t, s) + 40;
+  for (const KeyStroke& s : c.presses)
+    t = g.host.tap(t, s) + 40;
   g.host.tap(t, press(13));
   EXPECT_EQ(read(), c.result) << c.name;
 }
@@ -179,12 +180,11 @@ TEST_F(ReaderDeadline, TimeLeftOfExactlyZeroEndsTheGame) {
   g.host.tap(2000, key('k'));
   read();
   ASSERT_TRUE(outcome.exit_code);
-  EXPECT_TRUE(headless::same_screen(
-      g.screen(), headless::screen_with({{1, game::time_up_lines[0]},
-                                         {2, game::time_up_lines[1]},
-                                         {3, game::time_up_lines[2]},
-                                         {4, game::time_up_lines[3]},
-                                         {30, "Press any key to continue"}})));
+  EXPECT_TRUE(headless::same_screen(g.screen(), headless::screen_with({{1, game::time_up_lines[0]},
+                                                                       {2, game::time_up_lines[1]},
+                                                                       {3, game::time_up_lines[2]},
+                                                                       {4, game::time_up_lines[3]},
+                                                                       {30, "Press any key to continue"}})));
 }
 
 TEST_F(ReaderDeadline, TimeLeftBelowHalfAMillisecondIsStillPresented) {
@@ -212,7 +212,7 @@ TEST_F(ReaderAcrossMidnight, CountdownRunsOnThroughMidnight) {
 
 TEST_F(ReaderAcrossMidnight, TimeRunsOutExactly7200SecondsAfterTheDeadlineWasSet) {
   g.host.jump_at(100, 7'199'800); // to 7199.900 s after the deadline was set
-  g.host.set_settle_ms(60);        // the script ends at 7199.960 s: still time left
+  g.host.set_settle_ms(60);       // the script ends at 7199.960 s: still time left
   read();
   EXPECT_TRUE(outcome.script_exhausted);
   EXPECT_EQ(g.console.row_text(2).substr(31, 9), "   0: 0.0");

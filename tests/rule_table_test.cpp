@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <set>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,27 +20,27 @@ using interactions::ResponseStyle;
 using interactions::RuleEnding;
 
 // Rules are numbered from 1 in walk order.
-const CommandRule &rule(std::size_t number) { return object_command_rules.at(number - 1); }
+const CommandRule& rule(std::size_t number) { return object_command_rules.at(number - 1); }
 
-std::vector<std::string_view> texts_of(const CommandRule &r) {
+std::vector<std::string_view> texts_of(const CommandRule& r) {
   std::vector<std::string_view> texts;
   for (std::string_view text : r.command_texts)
     if (!text.empty()) texts.push_back(text);
   return texts;
 }
 
-bool same_rows(const CommandRule &a, const CommandRule &b) {
+bool same_rows(const CommandRule& a, const CommandRule& b) {
   return std::equal(a.answer_rows.begin(), a.answer_rows.end(), b.answer_rows.begin(), b.answer_rows.end());
 }
 
 TEST(RuleTable, StylesAndEndingsAreCountedAsPromised) {
   const auto styled = [](ResponseStyle style) {
     return std::count_if(object_command_rules.begin(), object_command_rules.end(),
-                         [style](const CommandRule &r) { return r.response_style == style; });
+                         [style](const CommandRule& r) { return r.response_style == style; });
   };
   const auto ending = [](RuleEnding end) {
     return std::count_if(object_command_rules.begin(), object_command_rules.end(),
-                         [end](const CommandRule &r) { return r.ending == end; });
+                         [end](const CommandRule& r) { return r.ending == end; });
   };
   EXPECT_EQ(styled(ResponseStyle::full_screen), 70);
   EXPECT_EQ(styled(ResponseStyle::in_place), 16);
@@ -52,13 +51,14 @@ TEST(RuleTable, StylesAndEndingsAreCountedAsPromised) {
 
 TEST(RuleTable, EndingsAnswerInPlaceSinceTheirScreenFollowsAtOnce) {
   for (std::size_t n = 1; n <= object_command_rules.size(); ++n)
-    if (rule(n).ending != RuleEnding::continue_chain)
+    if (rule(n).ending != RuleEnding::continue_chain) {
       EXPECT_EQ(rule(n).response_style, ResponseStyle::in_place) << "rule " << n;
+    }
 }
 
 TEST(RuleTable, HasSixtyNineDistinctCommandTexts) {
   std::set<std::string_view> distinct;
-  for (const CommandRule &r : object_command_rules)
+  for (const CommandRule& r : object_command_rules)
     for (std::string_view text : texts_of(r))
       distinct.insert(text);
   EXPECT_EQ(distinct.size(), 69u);
@@ -104,7 +104,7 @@ TEST(RuleTable, OnlyTheItemRulesTestOrChangeACell) {
 // and puts it back: a change always flips the very cell it is guarded by.
 TEST(RuleTable, EveryCellChangeFlipsItsGuardedCell) {
   for (std::size_t n = 1; n <= object_command_rules.size(); ++n) {
-    const CommandRule &r = rule(n);
+    const CommandRule& r = rule(n);
     if (!r.cell_change) continue;
     ASSERT_TRUE(r.cell_guard) << "rule " << n;
     EXPECT_EQ(r.cell_change->cell, r.cell_guard->cell) << "rule " << n;
@@ -113,7 +113,7 @@ TEST(RuleTable, EveryCellChangeFlipsItsGuardedCell) {
 }
 
 TEST(RuleTable, CommandTextsAreCapitalWordsPartedBySingleBlanks) {
-  for (const CommandRule &r : object_command_rules)
+  for (const CommandRule& r : object_command_rules)
     for (std::string_view text : texts_of(r)) {
       const bool only_capitals_and_blanks =
           std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; });
@@ -125,9 +125,9 @@ TEST(RuleTable, CommandTextsAreCapitalWordsPartedBySingleBlanks) {
 }
 
 TEST(RuleTable, OnlyTheRubbleOpeningRowIsWiderThanTheScreen) {
-  std::set<const std::string_view *> wide_rows;
-  for (const CommandRule &r : object_command_rules)
-    for (const std::string_view &row : r.answer_rows)
+  std::set<const std::string_view*> wide_rows;
+  for (const CommandRule& r : object_command_rules)
+    for (const std::string_view& row : r.answer_rows)
       if (row.size() > 80) wide_rows.insert(&row);
   ASSERT_EQ(wide_rows.size(), 1u);
   EXPECT_EQ(*wide_rows.begin(), &rule(8).answer_rows[0]);
@@ -135,7 +135,7 @@ TEST(RuleTable, OnlyTheRubbleOpeningRowIsWiderThanTheScreen) {
 }
 
 TEST(RuleTable, AnswerRowsAreFlushLeftUnpaddedAndFreeOfDoubleQuotes) {
-  for (const CommandRule &r : object_command_rules)
+  for (const CommandRule& r : object_command_rules)
     for (std::string_view row : r.answer_rows) {
       ASSERT_FALSE(row.empty());
       EXPECT_NE(row.front(), ' ') << row;
@@ -157,8 +157,9 @@ TEST(RuleTable, RepeatedAnswersShareOneStoredCopy) {
 TEST(RuleTable, NoAnswerIsStoredTwice) {
   for (std::size_t a = 1; a <= object_command_rules.size(); ++a)
     for (std::size_t b = a + 1; b <= object_command_rules.size(); ++b)
-      if (!rule(a).answer_rows.empty() && same_rows(rule(a), rule(b)))
+      if (!rule(a).answer_rows.empty() && same_rows(rule(a), rule(b))) {
         EXPECT_EQ(rule(a).answer_rows.data(), rule(b).answer_rows.data()) << "rules " << a << " and " << b;
+      }
 }
 
 } // namespace

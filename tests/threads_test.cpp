@@ -58,7 +58,8 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
   });
 
   auto wait_for_row = [&](int row, std::string_view text) {
-    for (int i = 0; i < 2000 && console.row_text(row).find(text) == std::string::npos; ++i) std::this_thread::sleep_for(2ms);
+    for (int i = 0; i < 2000 && console.row_text(row).find(text) == std::string::npos; ++i)
+      std::this_thread::sleep_for(2ms);
     return console.row_text(row).find(text) != std::string::npos;
   };
   std::uint64_t seen = 0;
@@ -75,14 +76,16 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
   const bool played = [&] {
     if (!wait_for_row(2, "THE MARTIANS ARRIVE:")) return false;
     type("ab");
-    if (!wait_for_row(17, "If you are stuck")) return false;
+    if (!wait_for_row(2, " 119:")) return false; // the reading has begun: keys typed now are kept
     type("help\n");
     if (!wait_for_row(14, "PRESS ANY KEY...")) return false;
-    // A burst of thousands of events: the page takes its keys, the next
-    // reading drains the rest, and the next command works.
-    for (int i = 0; i < 6000; ++i) console.key_input(stroke('z', i % 2 == 0));
-    type("cd"); // the burst may have come before the page began to wait
-    if (!wait_for_row(17, "If you are stuck")) return false;
+    // A burst of more events than the queue holds (releases, which end no
+    // page): the queue keeps its newest 8191, the next reading drains them,
+    // and the next command works.
+    for (int i = 0; i < 10'000; ++i)
+      console.key_input(stroke('z', false));
+    type("cd");
+    if (!wait_for_row(17, "If you are stuck") || !wait_for_row(2, " 119:")) return false;
     type("q\n");
     if (!wait_for_row(30, "Press any key to continue")) return false;
     type("e");
@@ -92,7 +95,9 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
     running = false;
     refresh.join();
     game.detach();
-    FAIL() << "the game did not reach the expected screen:\n" << console.screen_text();
+    FAIL() << "the game did not reach the expected screen (" << console.key_events_held() << " events, "
+           << console.typed_keys_held() << " typed keys held):\n"
+           << console.screen_text();
   }
   game.join();
   running = false;

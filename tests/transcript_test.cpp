@@ -19,7 +19,9 @@ using headless::same_screen;
 using headless::screen_with;
 using headless::turn_screen;
 
-console::KeyStroke key(char c) { return {console::KeyName::character, static_cast<unsigned char>(c), false, false, false, true}; }
+console::KeyStroke key(char c) {
+  return {console::KeyName::character, static_cast<unsigned char>(c), false, false, false, true};
+}
 
 std::string opening_screen() {
   std::vector<std::pair<int, std::string_view>> rows = {{2, game::prologue_heading}, {4, game::prologue_top_rule}};
@@ -28,8 +30,10 @@ std::string opening_screen() {
   rows.emplace_back(26, game::prologue_bottom_rule);
   std::string all;
   std::vector<std::string> lines(30, std::string(80, ' '));
-  for (const auto& [row, text] : rows) lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
-  for (const auto& line : lines) all += line + '\n';
+  for (const auto& [row, text] : rows)
+    lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
+  for (const auto& line : lines)
+    all += line + '\n';
   return all;
 }
 
@@ -78,12 +82,15 @@ TEST_F(Transcript, OpeningPageHelpInventoryAMoveAndQuit) {
   EXPECT_TRUE(std::regex_match(countdown, std::regex(" 119:59\\.[0-9]{3}"))) << countdown;
 
   std::vector<std::pair<int, std::string_view>> help = {{1, game::help_heading}, {14, game::press_any_key}};
-  for (std::size_t i = 0; i < game::help_rows.size(); ++i) help.emplace_back(static_cast<int>(3 + i), game::help_rows[i]);
+  for (std::size_t i = 0; i < game::help_rows.size(); ++i)
+    help.emplace_back(static_cast<int>(3 + i), game::help_rows[i]);
   std::string help_screen;
   {
     std::vector<std::string> lines(30, std::string(80, ' '));
-    for (const auto& [row, text] : help) lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
-    for (const auto& line : lines) help_screen += line + '\n';
+    for (const auto& [row, text] : help)
+      lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
+    for (const auto& line : lines)
+      help_screen += line + '\n';
   }
   EXPECT_TRUE(same_screen(shots[3], help_screen));
   EXPECT_TRUE(same_screen(shots[4], help_screen));

@@ -1,0 +1,179 @@
+# End-to-end harness for the real game window, sourced by the tests/e2e/*_test.sh
+# cases: a private X server with a window manager, the game in it, typed keys,
+# and the window read back into text by screen_grab.
+#
+# Debian packages: xvfb openbox xdotool x11-utils (scripts/setup test installs them).
+#
+# Environment (all optional; ctest passes the first two):
+#   GAME_BIN     the game executable              (default: build/orvandelquistrane)
+#   SCREEN_GRAB  the screen_grab tool              (default: build/screen_grab)
+#   WM_CLOSE     the wm_close tool                 (default: beside SCREEN_GRAB)
+#
+# A case: set -euo pipefail; source lib.sh; e2e_start; e2e_launch; then the checks.
+# Every check prints what went wrong to stderr and returns non-zero, so under
+# set -e the first failing check ends the case; the EXIT trap cleans up.
+
+E2E_SOURCE_DIR=${SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+GAME_BIN=${GAME_BIN:-$E2E_SOURCE_DIR/build/orvandelquistrane}
+SCREEN_GRAB=${SCREEN_GRAB:-$E2E_SOURCE_DIR/build/screen_grab}
+WM_CLOSE=${WM_CLOSE:-$(dirname "$SCREEN_GRAB")/wm_close}
+
+E2E_TMP=""
+E2E_XVFB_PID=""
+E2E_WM_PID=""
+E2E_GAME_PID=""
+E2E_WINDOW=""
+
+e2e_fail() {
+  echo "e2e: $*" >&2
+  return 1
+}
+
+# Milliseconds since the epoch, for deadlines finer than a second.
+e2e_now_ms() { date +%s%3N; }
+
+# Polls COMMAND... every 0.1 s until it succeeds or SECONDS pass; returns its last status.
+e2e_poll() {
+  local seconds=$1
+  shift
+  local deadline=$(($(e2e_now_ms) + seconds * 1000))
+  until "$@"; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "$E2E_GAME_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    fi
+  done
+  [ -z "$E2E_TMP" ] || rm -rf "$E2E_TMP"
+  E2E_GAME_PID="" E2E_WM_PID="" E2E_XVFB_PID="" E2E_TMP=""
+}
+
+e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+e2e_display_ready() { [ -s "$E2E_TMP/display" ] && xdpyinfo >/dev/null 2>&1; }
+e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# Starts Xvfb on a display number it picks itself (so cases can run side by side) and openbox on it.
+e2e_start() {
+  local tool
+  for tool in Xvfb openbox xdotool xprop xdpyinfo; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is missing: install the Debian packages xvfb openbox xdotool x11-utils" || return 1
+  done
+  [ -x "$SCREEN_GRAB" ] || e2e_fail "no screen_grab at $SCREEN_GRAB: build the target screen_grab" || return 1
+  [ -x "$WM_CLOSE" ] || e2e_fail "no wm_close at $WM_CLOSE: build the target wm_close" || return 1
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  e2e_poll 10 test -s "$E2E_TMP/display" || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; return 1; }
+  export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
+  e2e_poll 10 e2e_display_ready || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb on $DISPLAY does not answer"; return 1; }
+
+  openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  e2e_poll 10 e2e_wm_ready || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start on $DISPLAY"; return 1; }
+}
+
+e2e_find_window() {
+  E2E_WINDOW=$(xdotool search --onlyvisible --name '^Untitled$' 2>/dev/null | head -n 1)
+  [ -n "$E2E_WINDOW" ]
+}
+
+# Starts the game and waits until its window is mapped; sets E2E_GAME_PID and E2E_WINDOW.
+# A wrapper shell waits for the game and writes its exit code, so e2e_wait_exit also works from a subshell.
+e2e_launch() {
+  [ -x "$GAME_BIN" ] || e2e_fail "no game at $GAME_BIN: build the target orvandelquistrane" || return 1
+  rm -f "$E2E_TMP/game.pid" "$E2E_TMP/game.exit"
+  (
+    "$GAME_BIN" </dev/null >"$E2E_TMP/game.log" 2>&1 &
+    echo $! >"$E2E_TMP/game.pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$E2E_TMP/game.exit"
+  ) &
+  e2e_poll 10 test -s "$E2E_TMP/game.pid" || e2e_fail "the game did not start" || return 1
+  E2E_GAME_PID=$(cat "$E2E_TMP/game.pid")
+  if ! e2e_poll 10 e2e_find_window; then
+    cat "$E2E_TMP/game.log" >&2
+    e2e_fail "no window named Untitled appeared within 10 s"
+    return 1
+  fi
+}
+
+# Gives the game's window the keyboard focus, so typed keys go to it as a player's would.
+e2e_focus() { xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$E2E_WINDOW"; }
+
+# e2e_type TEXT: types TEXT, one key every 60 ms.
+e2e_type() {
+  e2e_focus
+  xdotool type --delay 60 -- "$1"
+}
+
+# e2e_key KEYSYM...: presses and releases each key (combinations as in xdotool: ctrl+j, shift+Return).
+e2e_key() {
+  e2e_focus
+  xdotool key --delay 60 -- "$@"
+}
+
+# The window as 30 lines of 80 characters.
+e2e_screen() { "$SCREEN_GRAB" --window "$E2E_WINDOW"; }
+
+e2e_show_screen() {
+  local number=0 line
+  echo "${2:-the screen}:" >&2
+  while IFS= read -r line; do
+    number=$((number + 1))
+    printf '%2d|%s|\n' "$number" "$line" >&2
+  done <<<"$1"
+}
+
+e2e_screen_matches() {
+  E2E_LAST_SCREEN=$(e2e_screen) || return 1
+  grep -qE -- "$1" <<<"$E2E_LAST_SCREEN"
+}
+
+# e2e_wait_screen PATTERN [SECONDS]: waits until a row of the window matches the extended regular expression.
+e2e_wait_screen() {
+  local pattern=$1 seconds=${2:-10}
+  E2E_LAST_SCREEN=""
+  e2e_poll "$seconds" e2e_screen_matches "$pattern" && return 0
+  e2e_fail "no row matched /$pattern/ within $seconds s"
+  e2e_show_screen "$E2E_LAST_SCREEN"
+  return 1
+}
+
+# e2e_expect_row ROW TEXT: row ROW (1 to 30) reads TEXT, trailing blanks aside.
+e2e_expect_row() {
+  local row=$1 wanted=$2 screen got
+  screen=$(e2e_screen) || return 1
+  got=$(sed -n "${row}p" <<<"$screen")
+  got=${got%"${got##*[! ]}"}
+  wanted=${wanted%"${wanted##*[! ]}"}
+  [ "$got" = "$wanted" ] && return 0
+  e2e_fail "row $row differs"
+  printf '   got: |%s|\nwanted: |%s|\n' "$got" "$wanted" >&2
+  e2e_show_screen "$screen"
+  return 1
+}
+
+# Closes the window as its close button does: through the window manager, which sends WM_DELETE_WINDOW.
+e2e_close() { "$WM_CLOSE" "$E2E_WINDOW"; }
+
+# e2e_wait_exit [SECONDS]: waits for the game to end (default 10 s) and prints its exit code.
+e2e_wait_exit() {
+  local seconds=${1:-10}
+  if ! e2e_poll "$seconds" test -s "$E2E_TMP/game.exit"; then
+    e2e_fail "the game still runs after $seconds s"
+    return 1
+  fi
+  cat "$E2E_TMP/game.exit"
+}

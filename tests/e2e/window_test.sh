@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real window: its fixed 640 by 480 client area, its two colours, the
+# opening page read back from its pixels, and the close button.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+e2e_start
+e2e_launch
+e2e_wait_screen '^THE MARTIANS ARRIVE:'
+
+size=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --size)
+[ "$size" = 640x480 ] || e2e_fail "the client area is $size, not 640x480"
+
+xdotool windowsize "$E2E_WINDOW" 800 600
+sleep 1
+size=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --size)
+[ "$size" = 640x480 ] || e2e_fail "after a resize to 800x600 the client area is $size, not 640x480"
+
+colours=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --colors | tr '\n' ' ')
+[ "$colours" = "000000 00AA00 " ] || e2e_fail "the window shows the colours $colours, not just 000000 and 00AA00"
+
+e2e_expect_row 2 "THE MARTIANS ARRIVE:"
+
+e2e_close
+code=$(e2e_wait_exit 10)
+[ "$code" = 0 ] || e2e_fail "the close button ended the game with exit code $code, not 0"
+echo "window_test: passed"
