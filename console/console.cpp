@@ -17,6 +17,7 @@ Console::Console(Host& host) : host_(host) {}
 void Console::set_screen_mode() {
   std::scoped_lock lock(mutex_);
   page_.set_screen_mode();
+  refresh_signal_.notify_one();
 }
 
 void Console::set_text_colors(int foreground, int background) {
@@ -27,16 +28,19 @@ void Console::set_text_colors(int foreground, int background) {
 void Console::clear_screen() {
   std::scoped_lock lock(mutex_);
   page_.clear_screen();
+  refresh_signal_.notify_one();
 }
 
 void Console::ensure_item_fits(std::string_view text) {
   std::scoped_lock lock(mutex_);
   page_.ensure_item_fits(text);
+  refresh_signal_.notify_one();
 }
 
 void Console::print_text(std::string_view text, bool line_break) {
   std::scoped_lock lock(mutex_);
   page_.print_text(text, line_break);
+  refresh_signal_.notify_one();
 }
 
 void Console::print_item(std::string_view text) {
@@ -44,6 +48,7 @@ void Console::print_item(std::string_view text) {
   page_.ensure_item_fits(text);
   page_.print_text(text, false);
   page_.print_text("", true);
+  refresh_signal_.notify_one();
 }
 
 void Console::move_cursor(int row, int column) {
@@ -64,12 +69,14 @@ int Console::cursor_column() {
 void Console::copy_page(int source, int destination) {
   std::scoped_lock lock(mutex_);
   page_.copy_page(source, destination);
+  refresh_signal_.notify_one();
 }
 
 void Console::take_frame() {
   frame_.cells = page_.cells();
   ++frame_.sequence;
   framed_version_ = page_.version();
+  if (frame_listener_) frame_listener_();
 }
 
 void Console::present_frame() {
@@ -82,6 +89,7 @@ void Console::present_frame() {
   }
   // The refresh side takes this frame at its next refresh and switches off.
   switch_off_requested_ = true;
+  refresh_signal_.notify_one();
   while (auto_refresh_)
     wait_locked(lock, idle_wait_ms);
 }
@@ -90,6 +98,7 @@ void Console::resume_auto_refresh() {
   std::scoped_lock lock(mutex_);
   auto_refresh_ = true;
   switch_off_requested_ = false;
+  refresh_signal_.notify_one();
 }
 
 int Console::read_key_event() {
@@ -211,6 +220,7 @@ void Console::end_program() {
     }
     auto_refresh_ = true;
     switch_off_requested_ = false;
+    refresh_signal_.notify_one();
     while (read_typed_key_locked().empty())
       wait_locked(lock, idle_wait_ms);
   }
@@ -252,19 +262,41 @@ void Console::key_input(const KeyStroke& stroke) {
   signal_.notify_all();
 }
 
-void Console::refresh_tick() {
-  std::scoped_lock lock(mutex_);
+bool Console::refresh_locked() {
   const std::int64_t now = host_.elapsed_ms();
-  if (now - last_refresh_ms_ < refresh_period_ms) return;
+  if (now - last_refresh_ms_ < refresh_period_ms) return false;
   last_refresh_ms_ = now - last_refresh_ms_ < 2 * refresh_period_ms ? last_refresh_ms_ + refresh_period_ms : now;
-  if (!auto_refresh_) return;
+  if (!auto_refresh_) return false;
   if (switch_off_requested_) {
     take_frame();
     auto_refresh_ = false;
     switch_off_requested_ = false;
     signal_.notify_all();
-  } else if (page_.version() != framed_version_) {
-    take_frame();
+    return true;
+  }
+  if (page_.version() == framed_version_) return false;
+  take_frame();
+  return true;
+}
+
+void Console::refresh_tick() {
+  std::scoped_lock lock(mutex_);
+  refresh_locked();
+}
+
+void Console::run_refresh() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    refresh_signal_.wait(
+        lock, [this] { return auto_refresh_ && (switch_off_requested_ || page_.version() != framed_version_); });
+    const std::int64_t wait_ms = last_refresh_ms_ + refresh_period_ms - host_.elapsed_ms();
+    if (wait_ms > 0) {
+      lock.unlock();
+      host_.sleep_ms(static_cast<int>(wait_ms));
+      lock.lock();
+      continue;
+    }
+    refresh_locked();
   }
 }
 
@@ -273,6 +305,11 @@ bool Console::newest_frame(std::uint64_t last_seen, Frame& frame) {
   if (frame_.sequence == last_seen) return false;
   frame = frame_;
   return true;
+}
+
+std::uint64_t Console::frame_sequence() {
+  std::scoped_lock lock(mutex_);
+  return frame_.sequence;
 }
 
 std::string Console::screen_text() {

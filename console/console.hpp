@@ -7,6 +7,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -70,8 +71,18 @@ public:
 
   // The window side.
   void key_input(const KeyStroke& stroke);
-  void refresh_tick();                                      // call every few milliseconds
+  void refresh_tick(); // takes a frame when one is due; call every few milliseconds
+  // The refresh thread's loop: takes frames as refresh_tick does, sleeping
+  // while there is none to take. Never returns.
+  [[noreturn]] void run_refresh();
+  // Called, with the console's mutex held, whenever a frame has been taken;
+  // it must not call back into the console.
+  void set_frame_listener(std::function<void()> listener) {
+    std::scoped_lock lock(mutex_);
+    frame_listener_ = std::move(listener);
+  }
   bool newest_frame(std::uint64_t last_seen, Frame& frame); // false when nothing newer
+  [[nodiscard]] std::uint64_t frame_sequence();
 
   // Inspection for tests and tools.
   [[nodiscard]] std::string screen_text();
@@ -82,6 +93,7 @@ public:
   [[nodiscard]] Page page_copy();
 
 private:
+  bool refresh_locked();                     // mutex held; true when a frame was taken
   void take_frame();                         // mutex held
   void push_events(const KeyValues& values); // mutex held
   void yield_point(std::unique_lock<std::mutex>& lock);
@@ -90,7 +102,8 @@ private:
 
   Host& host_;
   std::mutex mutex_;
-  std::condition_variable signal_;
+  std::condition_variable signal_;         // keys, frames taken, pause ended
+  std::condition_variable refresh_signal_; // the page changed or a frame is asked for
   Page page_;
   KeyMapper mapper_;
 
@@ -108,6 +121,7 @@ private:
   std::int64_t last_refresh_ms_ = -refresh_period_ms;
   std::uint64_t framed_version_ = ~std::uint64_t{0};
   Frame frame_;
+  std::function<void()> frame_listener_;
 
   bool clock_started_ = false;
   std::int64_t clock_start_elapsed_ = 0;

@@ -4,7 +4,14 @@
 #include <GL/glx.h>
 #include <X11/Xutil.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "console/font.hpp"
@@ -24,18 +31,23 @@ static_assert(window_special_keys[0].code == GLUT_KEY_F1 && window_special_keys[
 
 constexpr int width = screen_columns * glyph_width;
 constexpr int height = screen_rows * glyph_height;
-constexpr unsigned redraw_check_ms = 8;
 
 Console* shown_console = nullptr;
 std::uint64_t shown_sequence = 0;
 Frame frame;
+Cells drawn_cells;
+bool drawn_any = false;
 std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width* height * 3));
 
-// Pixel rows bottom-up, as glDrawPixels takes them.
+// Pixel rows bottom-up, as glDrawPixels takes them; only the cells that
+// changed since the last frame are drawn again.
 void render_frame() {
   for (int row = 0; row < screen_rows; ++row) {
     for (int column = 0; column < screen_columns; ++column) {
-      const Cell& cell = frame.cells[static_cast<std::size_t>(row * screen_columns + column)];
+      const auto index = static_cast<std::size_t>(row * screen_columns + column);
+      const Cell& cell = frame.cells[index];
+      if (drawn_any && drawn_cells[index] == cell) continue;
+      drawn_cells[index] = cell;
       const auto& glyph = glyph_rows(static_cast<unsigned char>(cell.character));
       const std::uint32_t fg = palette[cell.foreground & 15];
       const std::uint32_t bg = palette[cell.background & 15];
@@ -51,6 +63,7 @@ void render_frame() {
       }
     }
   }
+  drawn_any = true;
 }
 
 void on_display() {
@@ -64,14 +77,12 @@ void on_reshape(int w, int h) {
   glViewport(0, 0, width, height);
 }
 
-void on_timer(int) {
-  shown_console->refresh_tick();
-  if (shown_console->newest_frame(shown_sequence, frame)) {
-    shown_sequence = frame.sequence;
-    render_frame();
-    glutPostRedisplay();
-  }
-  glutTimerFunc(redraw_check_ms, on_timer, 0);
+// Shows the newest finished frame, if there is one the window has not shown.
+void show_new_frame() {
+  if (!shown_console->newest_frame(shown_sequence, frame)) return;
+  shown_sequence = frame.sequence;
+  render_frame();
+  glutPostRedisplay();
 }
 
 void on_key(unsigned char key, int, int) {
@@ -124,9 +135,30 @@ void run_window(Console& console) {
   glutSpecialUpFunc(on_special_up);
   glutCloseFunc(on_close);
   render_frame();
-  glutTimerFunc(redraw_check_ms, on_timer, 0);
-  glutMainLoop();
-  end_process_now(0);
+
+  // Every frame taken wakes this loop through a pipe; otherwise the loop sleeps until the window has events, so a page
+  // that waits for a key costs next to nothing.
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) end_process_now(1);
+  console.set_frame_listener([wake_write = wake[1]] { [[maybe_unused]] auto n = write(wake_write, "f", 1); });
+  std::thread([&console] { console.run_refresh(); }).detach();
+
+  Display* display = glXGetCurrentDisplay();
+  std::array<pollfd, 2> watched = {{{ConnectionNumber(display), POLLIN, 0}, {wake[0], POLLIN, 0}}};
+  constexpr auto redraw_gap = std::chrono::milliseconds(8);
+  auto last_redraw = std::chrono::steady_clock::now() - redraw_gap;
+  for (;;) {
+    glutMainLoopEvent();
+    if (XPending(display) == 0) poll(watched.data(), watched.size(), -1);
+    char drained[64];
+    while (read(wake[0], drained, sizeof drained) > 0) {
+    }
+    if (shown_console->frame_sequence() == shown_sequence) continue;
+    const auto since = std::chrono::steady_clock::now() - last_redraw;
+    if (since < redraw_gap) std::this_thread::sleep_for(redraw_gap - since); // one redraw every 8 ms at most
+    show_new_frame();
+    last_redraw = std::chrono::steady_clock::now();
+  }
 }
 
 } // namespace console

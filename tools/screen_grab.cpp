@@ -63,7 +63,8 @@ std::optional<Window> find_named(Display* display, Window window) {
   unsigned count = 0;
   std::optional<Window> found;
   if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && !found; ++i) found = find_named(display, children[i]);
+    for (unsigned i = 0; i < count && !found; ++i)
+      found = find_named(display, children[i]);
     if (children != nullptr) XFree(children);
   }
   return found;
@@ -73,7 +74,8 @@ std::optional<Window> find_named(Display* display, Window window) {
 unsigned channel(unsigned long pixel, unsigned long mask) {
   if (mask == 0) return 0;
   int shift = 0;
-  while (((mask >> shift) & 1) == 0) ++shift;
+  while (((mask >> shift) & 1) == 0)
+    ++shift;
   const unsigned long max = mask >> shift;
   return static_cast<unsigned>(((pixel & mask) >> shift) * 255 / max);
 }
@@ -118,13 +120,16 @@ int main(int argc, char** argv) {
   }
 
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) fail(std::string("cannot open the display ") + (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(DISPLAY unset)"));
+  if (display == nullptr)
+    fail(std::string("cannot open the display ") +
+         (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(DISPLAY unset)"));
   XSetErrorHandler(on_x_error);
   if (!window) window = find_named(display, DefaultRootWindow(display));
   if (!window) fail(std::string("no mapped window named \"") + window_name + "\"");
 
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, *window, &attributes)) fail("cannot read the window's attributes: " + last_x_error);
+  if (!XGetWindowAttributes(display, *window, &attributes))
+    fail("cannot read the window's attributes: " + last_x_error);
   if (want_size) {
     std::printf("%dx%d\n", attributes.width, attributes.height);
     return 0;
@@ -135,7 +140,7 @@ int main(int argc, char** argv) {
   if (attributes.map_state != IsViewable) fail("the window is not mapped");
 
   XImage* image = XGetImage(display, *window, 0, 0, page_width, page_height, AllPlanes, ZPixmap);
-  if (image == nullptr) fail("cannot capture the window: " + last_x_error);
+  if (image == nullptr) fail("cannot capture the window (it must lie wholly on the screen): " + last_x_error);
   if (image->red_mask == 0 && image->green_mask == 0 && image->blue_mask == 0) {
     image->red_mask = attributes.visual->red_mask;
     image->green_mask = attributes.visual->green_mask;
@@ -145,12 +150,15 @@ int main(int argc, char** argv) {
   if (want_colors) {
     std::set<std::uint32_t> colours;
     for (int y = 0; y < page_height; ++y)
-      for (int x = 0; x < page_width; ++x) colours.insert(rgb_at(image, x, y));
-    for (const std::uint32_t colour : colours) std::printf("%06X\n", colour);
+      for (int x = 0; x < page_width; ++x)
+        colours.insert(rgb_at(image, x, y));
+    for (const std::uint32_t colour : colours)
+      std::printf("%06X\n", colour);
   } else {
     for (int row = 0; row < rows; ++row) {
       std::string line;
-      for (int column = 0; column < columns; ++column) line += decode_cell(image, row, column);
+      for (int column = 0; column < columns; ++column)
+        line += decode_cell(image, row, column);
       std::printf("%s\n", line.c_str());
     }
   }

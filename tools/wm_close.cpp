@@ -25,7 +25,8 @@ bool window_manager_supports(Display* display, Atom wanted) {
     return false;
   bool found = false;
   const Atom* atoms = reinterpret_cast<const Atom*>(data);
-  for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == wanted;
+  for (unsigned long i = 0; i < count && !found; ++i)
+    found = atoms[i] == wanted;
   XFree(data);
   return found;
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # End-to-end harness for the real game window, sourced by the tests/e2e/*_test.sh
 # cases: a private X server with a window manager, the game in it, typed keys,
 # and the window read back into text by screen_grab.
@@ -75,7 +76,8 @@ e2e_start() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   e2e_poll 10 test -s "$E2E_TMP/display" || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; return 1; }
-  export DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
+  DISPLAY=":$(tr -dc 0-9 <"$E2E_TMP/display")"
+  export DISPLAY
   e2e_poll 10 e2e_display_ready || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb on $DISPLAY does not answer"; return 1; }
 
   openbox >"$E2E_TMP/openbox.log" 2>&1 &

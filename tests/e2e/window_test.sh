@@ -16,8 +16,8 @@ sleep 1
 size=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --size)
 [ "$size" = 640x480 ] || e2e_fail "after a resize to 800x600 the client area is $size, not 640x480"
 
-colours=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --colors | tr '\n' ' ')
-[ "$colours" = "000000 00AA00 " ] || e2e_fail "the window shows the colours $colours, not just 000000 and 00AA00"
+colours=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --colors | paste -sd " ")
+[ "$colours" = "000000 00AA00" ] || e2e_fail "the window shows the colours $colours, not just 000000 and 00AA00"
 
 e2e_expect_row 2 "THE MARTIANS ARRIVE:"
 

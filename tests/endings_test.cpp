@@ -1,0 +1,203 @@
+// The victory and death screens, row by row, and how a key ends them.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frame/game.hpp"
+#include "frame/passages.hpp"
+#include "tests/headless.hpp"
+#include "world/world.hpp"
+
+namespace {
+
+using headless::same_screen;
+using headless::screen_with;
+
+constexpr std::string_view closing_prompt = "Press any key to continue";
+
+console::KeyStroke key_of(char c) { return {console::KeyName::character, static_cast<unsigned char>(c)}; }
+const console::KeyStroke shift_alone{console::KeyName::shift_left};
+
+// The victory screen as laid down row by row; the three lines wider than the
+// screen leave their last characters at the start of the next row.
+std::string victory_screen() {
+  const auto& passage = game::closing_passage;
+  return screen_with({
+      {1, passage[0]},
+      {2, passage[1]},
+      {3, passage[2]},
+      {4, passage[3]},
+      {5, passage[4]},
+      {6, passage[5]},
+      {7, passage[6].substr(0, 80)},
+      {8, passage[6].substr(80)},
+      {9, passage[7].substr(0, 80)},
+      {10, passage[7].substr(80)},
+      {11, passage[8].substr(0, 80)},
+      {12, passage[8].substr(80)},
+      {13, passage[9]},
+      {16, "You have done it, you have survived the Martian Invasion and now you may finally"},
+      {17, "rest."},
+      {18, std::string_view("--------------------------------------------------------------------------------")},
+      {19, "---"},
+      {20, "Thank you for playing"},
+      {22, "-Orvandelquistrane-"},
+      {30, closing_prompt},
+  });
+}
+
+std::string death_screen() {
+  const auto& passage = game::death_passage;
+  return screen_with({{1, passage[0]},
+                      {2, passage[1]},
+                      {3, passage[2]},
+                      {4, passage[3]},
+                      {5, passage[4]},
+                      {30, closing_prompt}});
+}
+
+// A game started at a location without walking there.
+class Started {
+public:
+  explicit Started(int location) : location_(location) {}
+
+  headless::Outcome play(const std::function<void(game::Game&)>& after_set_up = game::turn_loop) {
+    return headless::run_console(g, [&] {
+      game::set_up_game(game);
+      world::load_exit_directions(game.state);
+      game.state.current_location = location_;
+      game.state.deadline_time = g.console.seconds_since_midnight(0.001) + 7200;
+      after_set_up(game);
+    });
+  }
+  void shot(std::int64_t t) {
+    g.host.call_at(t, [this] { shots.push_back(g.screen()); });
+  }
+
+  headless::HeadlessGame g;
+  game::Game game{g.console, {}};
+  std::vector<std::string> shots;
+
+private:
+  int location_;
+};
+
+struct EndingCase {
+  const char* name;
+  int location;
+  const char* typed;
+  std::string (*screen)();
+};
+
+class Endings : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(Endings, StandUntilOneNewKeyThatIsNotShiftAlone) {
+  const EndingCase& c = GetParam();
+  Started s(c.location);
+  const std::int64_t entered = s.g.host.type(300, std::string(c.typed) + "\n", 80);
+  s.shot(entered + 300); // no key since Enter: the command's keys ended the poll
+  s.g.host.tap(entered + 500, shift_alone);
+  s.shot(entered + 700);
+  s.g.host.tap(entered + 900, key_of('z'));
+  s.shot(entered + 1100); // never taken: the program has ended
+  const headless::Outcome outcome = s.play();
+  ASSERT_TRUE(outcome.exit_code);
+  EXPECT_EQ(*outcome.exit_code, 0);
+  ASSERT_EQ(s.shots.size(), 2u);
+  EXPECT_TRUE(same_screen(s.shots[0], c.screen()));
+  EXPECT_EQ(s.shots[1], s.shots[0]);
+  EXPECT_EQ(s.g.host.now(), entered + 900);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Endings,
+                         ::testing::Values(EndingCase{"Victory", 201, "talk to old man", victory_screen},
+                                           EndingCase{"DeathAt20", 20, "talk to martian", death_screen},
+                                           EndingCase{"DeathAt42", 42, "Talk To Martian", death_screen},
+                                           EndingCase{"DeathAt192", 192, "talk to martian", death_screen}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+TEST(Endings, VictoryRowsOneByOne) {
+  Started s(201);
+  const std::int64_t entered = s.g.host.type(300, "talk to old man\n", 80);
+  s.shot(entered + 300);
+  s.play();
+  ASSERT_EQ(s.shots.size(), 1u);
+  const std::string& screen = s.shots[0];
+  const auto row = [&screen](int r) {
+    std::string text = screen.substr(static_cast<std::size_t>(r - 1) * 81, 80);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  EXPECT_EQ(row(7).size(), 80u);
+  EXPECT_EQ(row(8).size(), 2u);
+  EXPECT_EQ(row(10).size(), 2u);
+  EXPECT_EQ(row(12).size(), 3u);
+  EXPECT_EQ(row(13), game::closing_passage[9]);
+  EXPECT_EQ(row(14), "");
+  EXPECT_EQ(row(15), "");
+  EXPECT_EQ(row(16).size(), 80u);
+  EXPECT_EQ(row(17), "rest.");
+  EXPECT_EQ(row(18), std::string(80, '-'));
+  EXPECT_EQ(row(19), "---");
+  EXPECT_EQ(row(20), "Thank you for playing");
+  EXPECT_EQ(row(21), "");
+  EXPECT_EQ(row(22), "-Orvandelquistrane-");
+  for (int r = 23; r <= 29; ++r)
+    EXPECT_EQ(row(r), "") << r;
+  EXPECT_EQ(row(30), closing_prompt);
+}
+
+// Reached with no key waiting, an ending's poll takes the first new key and
+// only then shows its last line; the second key ends the program.
+struct DirectEnding {
+  const char* name;
+  void (*show)(game::Game&);
+  std::string (*screen)();
+};
+
+class EndingsWithNoKeyWaiting : public ::testing::TestWithParam<DirectEnding> {};
+
+TEST_P(EndingsWithNoKeyWaiting, TheFirstKeyEndsThePollTheSecondTheProgram) {
+  const DirectEnding& c = GetParam();
+  Started s(1);
+  s.shot(500);
+  s.g.host.tap(1000, key_of('a'));
+  s.shot(1500);
+  s.g.host.tap(2000, key_of('b'));
+  const headless::Outcome outcome = s.play(c.show);
+  ASSERT_TRUE(outcome.exit_code);
+  EXPECT_EQ(*outcome.exit_code, 0);
+  ASSERT_EQ(s.shots.size(), 2u);
+  std::string without_prompt = c.screen();
+  without_prompt.replace(29 * 81, closing_prompt.size(), closing_prompt.size(), ' ');
+  EXPECT_TRUE(same_screen(s.shots[0], without_prompt));
+  EXPECT_TRUE(same_screen(s.shots[1], c.screen()));
+  EXPECT_EQ(s.g.host.now(), 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndingsWithNoKeyWaiting,
+    ::testing::Values(DirectEnding{"Victory", [](game::Game& g) { game::show_victory_ending(g); }, victory_screen},
+                      DirectEnding{"Death", [](game::Game& g) { game::show_martian_death(g); }, death_screen}),
+    [](const ::testing::TestParamInfo<DirectEnding>& info) { return std::string(info.param.name); });
+
+TEST(Endings, EndingScreensAreGreenOnBlack) {
+  Started s(145);
+  const std::int64_t entered = s.g.host.type(300, "talk to martian\n", 80);
+  std::vector<console::Page> pages;
+  s.g.host.call_at(entered + 300, [&] { pages.push_back(s.g.console.page_copy()); });
+  s.play();
+  ASSERT_EQ(pages.size(), 1u);
+  const console::Cell& first = pages[0].cells()[0];
+  EXPECT_EQ(first.character, game::death_passage[0][0]);
+  EXPECT_EQ(first.foreground, 2);
+  EXPECT_EQ(first.background, 0);
+}
+
+} // namespace
