@@ -44,7 +44,7 @@ std::string victory_screen() {
       {13, passage[9]},
       {16, "You have done it, you have survived the Martian Invasion and now you may finally"},
       {17, "rest."},
-      {18, std::string_view("--------------------------------------------------------------------------------")},
+      {18, std::string(80, '-')},
       {19, "---"},
       {20, "Thank you for playing"},
       {22, "-Orvandelquistrane-"},

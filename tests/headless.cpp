@@ -12,6 +12,10 @@ Outcome HeadlessGame::run() {
 }
 
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows) {
+  return screen_with(std::vector<std::pair<int, std::string_view>>(rows));
+}
+
+std::string screen_with(const std::vector<std::pair<int, std::string_view>>& rows) {
   std::vector<std::string> lines(console::screen_rows, std::string(console::screen_columns, ' '));
   for (const auto& [row, text] : rows)
     lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/console.hpp"
 #include "console/scripted_host.hpp"
@@ -38,6 +39,7 @@ public:
 
 // A screen of 30 rows of 80 columns with the given rows (1-based) filled in.
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows);
+std::string screen_with(const std::vector<std::pair<int, std::string_view>>& rows);
 // Two screens side by side, row numbers on the left, differing rows marked.
 std::string side_by_side(const std::string& got, const std::string& want);
 

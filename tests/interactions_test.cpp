@@ -228,13 +228,14 @@ public:
   void move(std::string_view typed, int to) {
     nothing(typed);
     location_ = to;
+    steps_.back().location = to;
   }
 
   void in_place(std::string_view typed, int rule, std::optional<std::pair<ItemCell, int>> change = std::nullopt) {
-    const std::string screen = printed_over(at_prompt(location_, carried_, typed), 3, answer_of(rule));
-    if (change && change->second == 1) carried_.insert(change->first);
-    if (change && change->second == 0) carried_.erase(change->first);
-    add(typed, screen, false);
+    Items after = carried_;
+    if (change && change->second == 1) after.insert(change->first);
+    if (change && change->second == 0) after.erase(change->first);
+    add(typed, printed_over(at_prompt(location_, carried_, typed), 3, answer_of(rule)), false, after);
   }
 
   void page(std::string_view typed, int rule) { add(typed, page_of(answer_of(rule)), true); }
@@ -267,7 +268,9 @@ public:
     }
     const std::size_t opening = opening_page_ ? 1 : 0;
     ASSERT_EQ(session.shots.size(), opening + steps_.size() + (ending_ ? 3 : 0));
-    if (opening_page_) EXPECT_TRUE(rows_of(session.shots[0])[1].starts_with(game::prologue_heading));
+    if (opening_page_) {
+      EXPECT_TRUE(rows_of(session.shots[0])[1].starts_with(game::prologue_heading));
+    }
     for (std::size_t i = 0; i < steps_.size() + (ending_ ? 1 : 0); ++i) {
       SCOPED_TRACE("the turn before command " + std::to_string(i + 1));
       EXPECT_TRUE(same_screen(masked_countdown(session.shots[opening + i]), befores_[i]));
@@ -286,10 +289,11 @@ public:
       EXPECT_TRUE(same_screen(step.page ? got.screen : masked_countdown(got.screen), step.want));
       EXPECT_EQ(got.location, step.location);
       EXPECT_EQ(names_of(got.carried), names_of(step.carried));
-      if (step.page)
+      if (step.page) {
         EXPECT_GE(got.at_ms, step.key_at) << "the page waits for a key pressed after it appeared";
-      else
+      } else {
         EXPECT_LT(got.at_ms, step.next_at) << "nothing waits after the command";
+      }
     }
   }
 
@@ -311,8 +315,9 @@ private:
     befores_.push_back(at_prompt(location_, carried_));
   }
 
-  void add(std::string_view typed, std::string want, bool page) {
+  void add(std::string_view typed, std::string want, bool page, std::optional<Items> carried_after = std::nullopt) {
     before(t_);
+    if (carried_after) carried_ = *carried_after;
     t_ = session.command(t_, typed);
     std::int64_t key_at = 0;
     if (page) {
@@ -568,13 +573,13 @@ void apple_and_martian(Walkthrough& w) {
   w.ends("talk to martian", death_screen());
 }
 
-TEST(Transcript, FromStartUpToTheAppleAndTheMartianLookingAfterEachCommand) {
+TEST(GameFromStartUp, FromStartUpToTheAppleAndTheMartianLookingAfterEachCommand) {
   Walkthrough w(0);
   apple_and_martian(w);
   w.check();
 }
 
-TEST(Transcript, FromStartUpToTheAppleAndTheMartianAsTheProgramRuns) {
+TEST(GameFromStartUp, FromStartUpToTheAppleAndTheMartianAsTheProgramRuns) {
   Walkthrough w(0, {}, Run::as_the_program);
   apple_and_martian(w);
   w.check();

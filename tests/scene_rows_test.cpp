@@ -99,7 +99,9 @@ TEST_P(SceneRows, BoxNoticeAndPromptStandOnTheirRows) {
   for (int row = 20; row < c.closing_rule_row; ++row)
     EXPECT_EQ(row_of(screen, row), padded(scene.description_rows[static_cast<std::size_t>(row - 20)])) << row;
   EXPECT_EQ(row_of(screen, c.closing_rule_row), padded(scenes::scene_rule));
-  if (c.notice_row != 0) EXPECT_EQ(row_of(screen, c.notice_row), padded(scene.item_notice->found_text));
+  if (c.notice_row != 0) {
+    EXPECT_EQ(row_of(screen, c.notice_row), padded(scene.item_notice->found_text));
+  }
   EXPECT_EQ(c.prompt_row, (c.notice_row != 0 ? c.notice_row : c.closing_rule_row) + 1) << "nothing between";
   EXPECT_EQ(row_of(screen, c.prompt_row), padded("> "));
   for (int row = c.prompt_row + 1; row <= console::screen_rows; ++row)

@@ -28,13 +28,7 @@ std::string opening_screen() {
   for (std::size_t i = 0; i < game::opening_passage.size(); ++i)
     rows.emplace_back(static_cast<int>(5 + i), game::opening_passage[i]);
   rows.emplace_back(26, game::prologue_bottom_rule);
-  std::string all;
-  std::vector<std::string> lines(30, std::string(80, ' '));
-  for (const auto& [row, text] : rows)
-    lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
-  for (const auto& line : lines)
-    all += line + '\n';
-  return all;
+  return screen_with(rows);
 }
 
 class Transcript : public ::testing::Test {
@@ -84,14 +78,7 @@ TEST_F(Transcript, OpeningPageHelpInventoryAMoveAndQuit) {
   std::vector<std::pair<int, std::string_view>> help = {{1, game::help_heading}, {14, game::press_any_key}};
   for (std::size_t i = 0; i < game::help_rows.size(); ++i)
     help.emplace_back(static_cast<int>(3 + i), game::help_rows[i]);
-  std::string help_screen;
-  {
-    std::vector<std::string> lines(30, std::string(80, ' '));
-    for (const auto& [row, text] : help)
-      lines[static_cast<std::size_t>(row - 1)].replace(0, text.size(), text);
-    for (const auto& line : lines)
-      help_screen += line + '\n';
-  }
+  const std::string help_screen = screen_with(help);
   EXPECT_TRUE(same_screen(shots[3], help_screen));
   EXPECT_TRUE(same_screen(shots[4], help_screen));
 
