@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -88,14 +89,61 @@ void show_new_frame() {
 void on_key(unsigned char key, int, int) {
   shown_console->key_input(stroke_from_character(key, glutGetModifiers(), true));
 }
+// The X server repeats a held key as release and press pairs; the key is
+// still down during such a release, and dropping it leaves one press per
+// repeat and one release at the end.
+bool still_held(KeySym symbol) {
+  Display* display = glXGetCurrentDisplay();
+  const KeyCode code = display == nullptr ? 0 : XKeysymToKeycode(display, symbol);
+  if (code == 0) return false;
+  std::array<char, 32> keys{};
+  XQueryKeymap(display, keys.data());
+  return (keys[static_cast<std::size_t>(code >> 3)] & (1 << (code & 7))) != 0;
+}
+
+KeySym character_symbol(unsigned char key) {
+  switch (key) {
+  case 8: return XK_BackSpace;
+  case 9: return XK_Tab;
+  case 10:
+  case 13: return XK_Return;
+  case 27: return XK_Escape;
+  case 127: return XK_Delete;
+  default: break;
+  }
+  if (key >= 1 && key <= 26) return XK_a + key - 1; // Ctrl with a letter
+  return key;                                       // Latin-1 keysyms are the codes themselves
+}
+
 void on_key_up(unsigned char key, int, int) {
+  if (still_held(character_symbol(key))) return;
   shown_console->key_input(stroke_from_character(key, glutGetModifiers(), false));
 }
 void on_special(int key, int, int) {
   if (auto stroke = stroke_from_special(key, glutGetModifiers(), true)) shown_console->key_input(*stroke);
 }
+KeySym special_symbol(KeyName key) {
+  switch (key) {
+  case KeyName::up: return XK_Up;
+  case KeyName::down: return XK_Down;
+  case KeyName::left: return XK_Left;
+  case KeyName::right: return XK_Right;
+  case KeyName::home: return XK_Home;
+  case KeyName::end: return XK_End;
+  case KeyName::page_up: return XK_Page_Up;
+  case KeyName::page_down: return XK_Page_Down;
+  case KeyName::insert: return XK_Insert;
+  case KeyName::delete_key: return XK_Delete;
+  default: break;
+  }
+  if (key >= KeyName::f1 && key <= KeyName::f12) return XK_F1 + (static_cast<int>(key) - static_cast<int>(KeyName::f1));
+  return NoSymbol; // modifiers and locks are not repeated
+}
+
 void on_special_up(int key, int, int) {
-  if (auto stroke = stroke_from_special(key, glutGetModifiers(), false)) shown_console->key_input(*stroke);
+  const auto stroke = stroke_from_special(key, glutGetModifiers(), false);
+  if (!stroke || still_held(special_symbol(stroke->key))) return;
+  shown_console->key_input(*stroke);
 }
 
 void on_close() { end_process_now(0); }

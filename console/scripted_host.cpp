@@ -77,6 +77,7 @@ void ScriptedHost::advance(std::int64_t target, bool stop_early) {
 void ScriptedHost::sleep_ms(int ms) { advance(now_ + ms, false); }
 
 void ScriptedHost::wait(std::unique_lock<std::mutex>& lock, std::condition_variable&, int max_ms) {
+  ++waits_;
   lock.unlock();
   try {
     advance(now_ + max_ms, true);

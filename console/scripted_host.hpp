@@ -42,6 +42,9 @@ public:
 
   [[nodiscard]] std::int64_t now() const { return now_; }
   [[nodiscard]] bool script_done() const { return script_.empty(); }
+  // How often the console blocked in wait(): a waiting loop that spun would
+  // never get there.
+  [[nodiscard]] std::int64_t waits() const { return waits_; }
 
   std::int64_t elapsed_ms() override { return now_; }
   std::int64_t local_ms_of_day() override { return (start_ms_of_day_ + now_) % 86'400'000; }
@@ -67,6 +70,7 @@ private:
   std::int64_t now_ = 0;
   std::int64_t last_script_ms_ = 0;
   std::int64_t settle_ms_ = 3000;
+  std::int64_t waits_ = 0;
 };
 
 } // namespace console

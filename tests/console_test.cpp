@@ -71,6 +71,19 @@ TEST(KeyWaits, WaitForKeyDropsBufferedKeysPollForKeyTakesTheFirst) {
   EXPECT_EQ(g.console.typed_keys_held(), 0u);
 }
 
+TEST(KeyWaits, EveryWaitBlocksInsteadOfPolling) {
+  // Ten seconds of waiting: each wait blocks until a refresh tick (8 ms) or a key.
+  HeadlessGame g;
+  g.host.tap(10'000, letter('a'));
+  g.console.poll_for_key();
+  EXPECT_GE(g.host.now(), 10'000);
+  EXPECT_LE(g.host.waits(), 10'000 / 8 + 2);
+  const auto before = g.host.waits();
+  g.host.tap(20'000, letter('b'));
+  g.console.wait_seconds();
+  EXPECT_LE(g.host.waits() - before, 10'000 / 8 + 2);
+}
+
 TEST(KeyWaits, PollForKeyIgnoresModifiersAlone) {
   HeadlessGame g;
   g.host.tap(100, {KeyName::shift_left, 0, false, false, false, true});

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,12 +55,8 @@ std::string victory_screen() {
 
 std::string death_screen() {
   const auto& passage = game::death_passage;
-  return screen_with({{1, passage[0]},
-                      {2, passage[1]},
-                      {3, passage[2]},
-                      {4, passage[3]},
-                      {5, passage[4]},
-                      {30, closing_prompt}});
+  return screen_with(
+      {{1, passage[0]}, {2, passage[1]}, {3, passage[2]}, {4, passage[3]}, {5, passage[4]}, {30, closing_prompt}});
 }
 
 // A game started at a location without walking there.
@@ -94,6 +91,8 @@ struct EndingCase {
   const char* typed;
   std::string (*screen)();
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class Endings : public ::testing::TestWithParam<EndingCase> {};
 
@@ -160,6 +159,8 @@ struct DirectEnding {
   void (*show)(game::Game&);
   std::string (*screen)();
 };
+
+void PrintTo(const DirectEnding& c, std::ostream* os) { *os << c.name; }
 
 class EndingsWithNoKeyWaiting : public ::testing::TestWithParam<DirectEnding> {};
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -357,6 +358,8 @@ struct ItemLife {
   const char* no_such_take; // a take form no rule knows, or nullptr
 };
 
+void PrintTo(const ItemLife& c, std::ostream* os) { *os << c.name; }
+
 class ItemLifeCycle : public ::testing::TestWithParam<ItemLife> {};
 
 TEST_P(ItemLifeCycle, LyingTakenUsedAndAgain) {
@@ -396,23 +399,22 @@ TEST_P(ItemLifeCycle, LyingTakenUsedAndAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ItemLifeCycle,
-    ::testing::Values(
-        ItemLife{"apple", ItemCell::apple_held, 10, "take apple", 18, "examine apple", 2, "eat apple", 23, "APPLES",
-                 true, "e", 9, "w", "get apple"},
-        ItemLife{"beer", ItemCell::beer_held, 32, "take beer", 19, "examine beer", 1, "drink beer", 24, "BEER", true,
-                 "east", 33, "west", nullptr},
-        ItemLife{"beer_got", ItemCell::beer_held, 32, "get beer", 19, "examine beer", 1, "drink beer", 24, "BEER",
-                 true, "go east", 33, "go west", nullptr},
-        ItemLife{"toffee", ItemCell::toffee_held, 48, "take toffee", 20, "examine toffee", 3, "eat toffee", 25,
-                 "TOFFEE", true, "n", 47, "s", "get toffee"},
-        ItemLife{"newspaper", ItemCell::newspaper_held, 62, "take newspaper", 21, "examine newspaper", 5,
-                 "read newspaper", 26, "NEWSPAPER", false, "s", 61, "n", nullptr},
-        ItemLife{"newspaper_got", ItemCell::newspaper_held, 62, "get newspaper", 21, "examine newspaper", 5,
-                 "read newspaper", 26, "NEWSPAPER", false, "s", 61, "n", nullptr},
-        ItemLife{"bible", ItemCell::bible_held, 20, "take bible", 22, "examine bible", 4, "read bible", 27, "BIBLE",
-                 false, "w", 19, "e", nullptr},
-        ItemLife{"bible_got", ItemCell::bible_held, 20, "get bible", 22, "examine bible", 4, "read bible", 27, "BIBLE",
-                 false, "w", 19, "e", nullptr}),
+    ::testing::Values(ItemLife{"apple", ItemCell::apple_held, 10, "take apple", 18, "examine apple", 2, "eat apple", 23,
+                               "APPLES", true, "e", 9, "w", "get apple"},
+                      ItemLife{"beer", ItemCell::beer_held, 32, "take beer", 19, "examine beer", 1, "drink beer", 24,
+                               "BEER", true, "east", 33, "west", nullptr},
+                      ItemLife{"beer_got", ItemCell::beer_held, 32, "get beer", 19, "examine beer", 1, "drink beer", 24,
+                               "BEER", true, "go east", 33, "go west", nullptr},
+                      ItemLife{"toffee", ItemCell::toffee_held, 48, "take toffee", 20, "examine toffee", 3,
+                               "eat toffee", 25, "TOFFEE", true, "n", 47, "s", "get toffee"},
+                      ItemLife{"newspaper", ItemCell::newspaper_held, 62, "take newspaper", 21, "examine newspaper", 5,
+                               "read newspaper", 26, "NEWSPAPER", false, "s", 61, "n", nullptr},
+                      ItemLife{"newspaper_got", ItemCell::newspaper_held, 62, "get newspaper", 21, "examine newspaper",
+                               5, "read newspaper", 26, "NEWSPAPER", false, "s", 61, "n", nullptr},
+                      ItemLife{"bible", ItemCell::bible_held, 20, "take bible", 22, "examine bible", 4, "read bible",
+                               27, "BIBLE", false, "w", 19, "e", nullptr},
+                      ItemLife{"bible_got", ItemCell::bible_held, 20, "get bible", 22, "examine bible", 4, "read bible",
+                               27, "BIBLE", false, "w", 19, "e", nullptr}),
     [](const ::testing::TestParamInfo<ItemLife>& info) { return std::string(info.param.name); });
 
 TEST(Items, AllFiveCarriedAreListedInOrderAndEachAnswersAnywhere) {
@@ -443,6 +445,8 @@ struct GuardCase {
   Shown shown;
   int rule; // whose rows are shown
 };
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
 class RuleGuards : public ::testing::TestWithParam<GuardCase> {};
 
@@ -559,16 +563,24 @@ TEST(RuleGuards, APageStaysUntilANewKeyHoweverLongNoneComes) {
 // Martian at 20.
 void apple_and_martian(Walkthrough& w) {
   w.leave_opening_page();
-  for (const auto& [way, to] : {std::pair{"s", 2}, {"w", 3}, {"w", 4}, {"w", 5}, {"s", 6}, {"w", 7}, {"w", 8},
-                                {"s", 9}, {"w", 10}})
+  for (const auto& [way, to] :
+       {std::pair{"s", 2}, {"w", 3}, {"w", 4}, {"w", 5}, {"s", 6}, {"w", 7}, {"w", 8}, {"s", 9}, {"w", 10}})
     w.move(way, to);
   w.in_place("take apple", 18, std::pair{ItemCell::apple_held, 1});
   w.nothing("");
   w.inventory("i", {"APPLES"});
   w.in_place("eat apple", 23, std::pair{ItemCell::apple_held, 0});
   w.nothing("");
-  for (const auto& [way, to] : {std::pair{"w", 11}, {"n", 12}, {"n", 13}, {"n", 14}, {"e", 15}, {"n", 16},
-                                {"e", 17}, {"n", 18}, {"e", 19}, {"e", 20}})
+  for (const auto& [way, to] : {std::pair{"w", 11},
+                                {"n", 12},
+                                {"n", 13},
+                                {"n", 14},
+                                {"e", 15},
+                                {"n", 16},
+                                {"e", 17},
+                                {"n", 18},
+                                {"e", 19},
+                                {"e", 20}})
     w.move(way, to);
   w.ends("talk to martian", death_screen());
 }

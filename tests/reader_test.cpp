@@ -187,6 +187,15 @@ TEST_F(ReaderDeadline, TimeLeftOfExactlyZeroEndsTheGame) {
                                                                        {30, "Press any key to continue"}})));
 }
 
+TEST_F(ReaderDeadline, AWaitOfMoreThanADayGivesNoTimeBack) {
+  // The time-of-day reading after 25 hours looks like one hour on; the
+  // clock's own count of midnights keeps the time from coming back.
+  g.host.jump_at(100, 25LL * 3600 * 1000);
+  read();
+  EXPECT_TRUE(outcome.script_exhausted);
+  EXPECT_EQ(g.console.row_text(1).substr(0, game::time_up_lines[0].size()), game::time_up_lines[0]);
+}
+
 TEST_F(ReaderDeadline, TimeLeftBelowHalfAMillisecondIsStillPresented) {
   set_deadline(0.1004);
   g.host.set_settle_ms(0);

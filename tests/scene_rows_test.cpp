@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +48,8 @@ headless::Compass compass_of(int location) {
 // turn loop; `shot` keeps the screen at a virtual time.
 class Started {
 public:
-  Started(int location, std::vector<ItemCell> carried = {}) : location_(location), carried_(std::move(carried)) {}
+  explicit Started(int location, std::vector<ItemCell> carried = {})
+      : location_(location), carried_(std::move(carried)) {}
 
   headless::Outcome play() {
     return headless::run_console(g, [this] {
@@ -86,6 +88,8 @@ struct Layout {
   int prompt_row;
 };
 
+void PrintTo(const Layout& c, std::ostream* os) { *os << "location " << c.location; }
+
 class SceneRows : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(SceneRows, BoxNoticeAndPromptStandOnTheirRows) {
@@ -108,7 +112,8 @@ TEST_P(SceneRows, BoxNoticeAndPromptStandOnTheirRows) {
     EXPECT_EQ(row_of(screen, row), padded("")) << row;
 
   const std::string_view notice = c.notice_row != 0 ? scene.item_notice->found_text : std::string_view{};
-  EXPECT_TRUE(same_screen(masked_countdown(screen), headless::turn_screen(c.location, compass_of(c.location), "", notice)));
+  EXPECT_TRUE(
+      same_screen(masked_countdown(screen), headless::turn_screen(c.location, compass_of(c.location), "", notice)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SceneRows,
@@ -124,6 +129,10 @@ struct NoticeCase {
   const scenes::ItemNotice* notice;
   bool carried;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+  *os << "location " << c.location << (c.carried ? ", carried" : ", lying");
+}
 
 class NoticeFollowsItsCell : public ::testing::TestWithParam<NoticeCase> {};
 
@@ -142,17 +151,14 @@ TEST_P(NoticeFollowsItsCell, FoundWhileZeroCarriedWhileOne) {
   EXPECT_EQ(row_of(screen, closing + 2), padded("> "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NoticeFollowsItsCell,
-                         ::testing::Values(NoticeCase{10, &scenes::apple_notice, false},
-                                           NoticeCase{10, &scenes::apple_notice, true},
-                                           NoticeCase{20, &scenes::bible_notice, false},
-                                           NoticeCase{20, &scenes::bible_notice, true},
-                                           NoticeCase{32, &scenes::beer_notice, false},
-                                           NoticeCase{32, &scenes::beer_notice, true},
-                                           NoticeCase{48, &scenes::toffee_notice, false},
-                                           NoticeCase{48, &scenes::toffee_notice, true},
-                                           NoticeCase{62, &scenes::newspaper_notice, false},
-                                           NoticeCase{62, &scenes::newspaper_notice, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoticeFollowsItsCell,
+    ::testing::Values(NoticeCase{10, &scenes::apple_notice, false}, NoticeCase{10, &scenes::apple_notice, true},
+                      NoticeCase{20, &scenes::bible_notice, false}, NoticeCase{20, &scenes::bible_notice, true},
+                      NoticeCase{32, &scenes::beer_notice, false}, NoticeCase{32, &scenes::beer_notice, true},
+                      NoticeCase{48, &scenes::toffee_notice, false}, NoticeCase{48, &scenes::toffee_notice, true},
+                      NoticeCase{62, &scenes::newspaper_notice, false},
+                      NoticeCase{62, &scenes::newspaper_notice, true}));
 
 TEST(SceneRows, NoNoticeBelowTheItemsNeighboursWhateverIsCarried) {
   for (int location : {9, 11, 19, 31, 33, 47, 61, 63}) {

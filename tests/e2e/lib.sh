@@ -179,3 +179,104 @@ e2e_wait_exit() {
   fi
   cat "$E2E_TMP/game.exit"
 }
+
+# --- Whole screens, against the headless game ---------------------------------------------------------------
+
+EXPECTED_SCREEN=${EXPECTED_SCREEN:-$(dirname "$SCREEN_GRAB")/expected_screen}
+
+# e2e_expected STEP...: the screen the window should show after STEP... (see tools/expected_screen.cpp),
+# with the countdown's eleven cells blanked, as e2e_mask_countdown does to a grabbed screen.
+e2e_expected() { "$EXPECTED_SCREEN" --mask-countdown "$@"; }
+
+# e2e_expected_unmasked STEP...: the same, countdown cells kept (for pages that have no countdown).
+e2e_expected_unmasked() { "$EXPECTED_SCREEN" "$@"; }
+
+# e2e_path FROM TO: the shortest walk between two locations, as direction letters separated by blanks.
+e2e_path() { "$EXPECTED_SCREEN" --path "$1" "$2" | paste -sd " "; }
+
+# Standard input to standard output: row 2, columns 32 to 42 (the countdown's place) blanked.
+e2e_mask_countdown() { awk 'NR == 2 { $0 = substr($0, 1, 31) "           " substr($0, 43) } { print }'; }
+
+# e2e_countdown SCREEN: prints the countdown of row 2 (" ###:##.###") and succeeds, or fails when there is none.
+e2e_countdown() {
+  local row
+  row=$(sed -n 2p <<<"$1")
+  row=${row:31:11}
+  [[ $row =~ ^\ [\ 0-9]{2}[0-9]:[\ 0-9][0-9]\.[0-9]{3}$ ]] || return 1
+  printf '%s\n' "$row"
+}
+
+# e2e_countdown_ms TEXT: the countdown text as whole milliseconds.
+e2e_countdown_ms() {
+  local minutes=${1%%:*} seconds=${1#*:}
+  minutes=${minutes// /} seconds=${seconds// /}
+  echo $((10#$minutes * 60000 + 10#${seconds%.*} * 1000 + 10#${seconds#*.}))
+}
+
+e2e_show_difference() {
+  diff <(printf '%s\n' "$1") <(printf '%s\n' "$2") | sed 's/^/  /' >&2 || true
+}
+
+e2e_turn_matches() {
+  E2E_LAST_SCREEN=$(e2e_screen) || return 1
+  e2e_countdown "$E2E_LAST_SCREEN" >/dev/null || return 1
+  [ "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" = "$E2E_WANTED" ]
+}
+
+e2e_page_matches() {
+  E2E_LAST_SCREEN=$(e2e_screen) || return 1
+  [ "$E2E_LAST_SCREEN" = "$E2E_WANTED" ]
+}
+
+# e2e_wait_turn SECONDS STEP...: waits until the window shows a reading under way (a countdown on row 2) and,
+# the countdown aside, the very screen of STEP...; only then do typed keys reach the command.
+e2e_wait_turn() {
+  local seconds=$1
+  shift
+  E2E_WANTED=$(e2e_expected "$@") || return 1
+  e2e_poll "$seconds" e2e_turn_matches && return 0
+  e2e_fail "after $* the window does not show the expected turn within $seconds s"
+  e2e_show_screen "$E2E_LAST_SCREEN"
+  echo "difference (< window, > expected):" >&2
+  e2e_show_difference "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" "$E2E_WANTED"
+  return 1
+}
+
+# e2e_wait_page SECONDS STEP...: waits until the window shows exactly the screen of STEP... (a page without a
+# countdown: the opening page, help, inventory, answers, endings).
+e2e_wait_page() {
+  local seconds=$1
+  shift
+  E2E_WANTED=$(e2e_expected_unmasked "$@") || return 1
+  e2e_poll "$seconds" e2e_page_matches && return 0
+  e2e_fail "after $* the window does not show the expected page within $seconds s"
+  e2e_show_screen "$E2E_LAST_SCREEN"
+  echo "difference (< window, > expected):" >&2
+  e2e_show_difference "$E2E_LAST_SCREEN" "$E2E_WANTED"
+  return 1
+}
+
+# e2e_command TEXT: types TEXT and Enter.
+e2e_command() { e2e_type "$1"$'\n'; }
+
+# e2e_walk SECONDS STEP... -- LETTER...: from the turn reached by STEP..., types each direction letter and
+# checks every turn on the way; afterwards E2E_STEPS holds all the steps, walk included.
+e2e_walk() {
+  local seconds=$1
+  shift
+  E2E_STEPS=()
+  while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
+    E2E_STEPS+=("$1")
+    shift
+  done
+  [ "$#" -gt 0 ] && shift
+  local letter
+  for letter in "$@"; do
+    e2e_command "$letter"
+    E2E_STEPS+=("$letter")
+    e2e_wait_turn "$seconds" "${E2E_STEPS[@]}" || return 1
+  done
+}
+
+# Sends a signal to the game process.
+e2e_signal() { kill -s "$1" "$E2E_GAME_PID"; }
