@@ -37,11 +37,11 @@ console::KeyStroke stroke(char c, bool press) {
 }
 
 TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
-  // Left to live on if the test fails, when the game thread may still wait.
-  auto& host = *new ThreadedHost;
-  auto& console = *new console::Console(host);
-  auto& running = *new std::atomic<bool>{true};
-  auto& exit_code = *new std::atomic<int>{-1};
+  // Static, to live on if the test fails while the game thread still waits.
+  static ThreadedHost host;
+  static console::Console console(host);
+  static std::atomic<bool> running{true};
+  static std::atomic<int> exit_code{-1};
 
   std::thread refresh([&] {
     while (running) {
@@ -63,7 +63,7 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
     return console.row_text(row).find(text) != std::string::npos;
   };
   std::uint64_t seen = 0;
-  auto& frame = *new console::Frame;
+  console::Frame frame;
   auto type = [&](std::string_view text) {
     for (char c : text) {
       console.key_input(stroke(c, true));

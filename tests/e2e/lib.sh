@@ -24,6 +24,7 @@ E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_GAME_PID=""
 E2E_WINDOW=""
+E2E_STEPS=()
 
 e2e_fail() {
   echo "e2e: $*" >&2
@@ -104,6 +105,7 @@ e2e_launch() {
   ) &
   e2e_poll 10 test -s "$E2E_TMP/game.pid" || e2e_fail "the game did not start" || return 1
   E2E_GAME_PID=$(cat "$E2E_TMP/game.pid")
+  E2E_STEPS=()
   if ! e2e_poll 10 e2e_find_window; then
     cat "$E2E_TMP/game.log" >&2
     e2e_fail "no window named Untitled appeared within 10 s"
@@ -148,9 +150,8 @@ e2e_wait_screen() {
   local pattern=$1 seconds=${2:-10}
   E2E_LAST_SCREEN=""
   e2e_poll "$seconds" e2e_screen_matches "$pattern" && return 0
-  e2e_fail "no row matched /$pattern/ within $seconds s"
   e2e_show_screen "$E2E_LAST_SCREEN"
-  return 1
+  e2e_fail "no row matched /$pattern/ within $seconds s"
 }
 
 # e2e_expect_row ROW TEXT: row ROW (1 to 30) reads TEXT, trailing blanks aside.
@@ -161,10 +162,9 @@ e2e_expect_row() {
   got=${got%"${got##*[! ]}"}
   wanted=${wanted%"${wanted##*[! ]}"}
   [ "$got" = "$wanted" ] && return 0
-  e2e_fail "row $row differs"
-  printf '   got: |%s|\nwanted: |%s|\n' "$got" "$wanted" >&2
   e2e_show_screen "$screen"
-  return 1
+  printf '   got: |%s|\nwanted: |%s|\n' "$got" "$wanted" >&2
+  e2e_fail "row $row differs"
 }
 
 # Closes the window as its close button does: through the window manager, which sends WM_DELETE_WINDOW.
@@ -235,11 +235,10 @@ e2e_wait_turn() {
   shift
   E2E_WANTED=$(e2e_expected "$@") || return 1
   e2e_poll "$seconds" e2e_turn_matches && return 0
-  e2e_fail "after $* the window does not show the expected turn within $seconds s"
   e2e_show_screen "$E2E_LAST_SCREEN"
   echo "difference (< window, > expected):" >&2
   e2e_show_difference "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" "$E2E_WANTED"
-  return 1
+  e2e_fail "after $* the window does not show the expected turn within $seconds s"
 }
 
 # e2e_wait_page SECONDS STEP...: waits until the window shows exactly the screen of STEP... (a page without a
@@ -249,32 +248,48 @@ e2e_wait_page() {
   shift
   E2E_WANTED=$(e2e_expected_unmasked "$@") || return 1
   e2e_poll "$seconds" e2e_page_matches && return 0
-  e2e_fail "after $* the window does not show the expected page within $seconds s"
   e2e_show_screen "$E2E_LAST_SCREEN"
   echo "difference (< window, > expected):" >&2
   e2e_show_difference "$E2E_LAST_SCREEN" "$E2E_WANTED"
-  return 1
+  e2e_fail "after $* the window does not show the expected page within $seconds s"
 }
 
-# e2e_command TEXT: types TEXT and Enter.
-e2e_command() { e2e_type "$1"$'\n'; }
+# e2e_command TEXT: types TEXT and presses Enter (a typed line feed would not be Enter).
+e2e_command() {
+  e2e_type "$1"
+  e2e_key Return
+}
 
-# e2e_walk SECONDS STEP... -- LETTER...: from the turn reached by STEP..., types each direction letter and
-# checks every turn on the way; afterwards E2E_STEPS holds all the steps, walk included.
-e2e_walk() {
-  local seconds=$1
-  shift
-  E2E_STEPS=()
-  while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
-    E2E_STEPS+=("$1")
-    shift
-  done
-  [ "$#" -gt 0 ] && shift
-  local letter
-  for letter in "$@"; do
-    e2e_command "$letter"
-    E2E_STEPS+=("$letter")
-    e2e_wait_turn "$seconds" "${E2E_STEPS[@]}" || return 1
+e2e_screen_is_expected() { e2e_turn_matches || [ "$E2E_LAST_SCREEN" = "$E2E_WANTED_PAGE" ]; }
+
+# e2e_step STEP: presses the keys of one step as expected_screen reads it: @C one key (C a letter, a blank,
+# Backspace or Enter), anything else a command and Enter.
+e2e_step() {
+  case $1 in
+    @$'\b') e2e_key BackSpace ;;
+    @$'\r') e2e_key Return ;;
+    @' ') e2e_key space ;;
+    @?) e2e_type "${1:1}" ;;
+    *) e2e_command "$1" ;;
+  esac
+}
+
+# e2e_play STEP...: plays each step in the window and, before the next, waits until the window shows the screen
+# that expected_screen gives for all steps so far (E2E_STEPS, reset by e2e_launch): a turn whose reading is
+# under way, or a page standing still. A key that leaves its page as it was gets 0.3 s to be taken.
+e2e_play() {
+  local step
+  for step in "$@"; do
+    e2e_step "$step"
+    E2E_STEPS+=("$step")
+    [[ $step != @? ]] || sleep 0.3
+    E2E_WANTED=$(e2e_expected "${E2E_STEPS[@]}") || return 1
+    E2E_WANTED_PAGE=$(e2e_expected_unmasked "${E2E_STEPS[@]}") || return 1
+    e2e_poll 10 e2e_screen_is_expected && continue
+    e2e_show_screen "$E2E_LAST_SCREEN"
+    echo "difference (< window, > expected, countdown masked):" >&2
+    e2e_show_difference "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" "$E2E_WANTED"
+    e2e_fail "after ${E2E_STEPS[*]} the window does not show the expected screen within 10 s"
   done
 }
 
