@@ -43,10 +43,11 @@ inline constexpr std::array<std::string_view, 10> closing_passage = {
     "to the coast, and some simply walked until their legs would carry them no more.",
     "But they will come back. One by one they will return to the places they loved,",
     "and with their own hands they will clear away the rubble of their houses. Where",
-    "the towns lay in ashes, fresh streets will be laid and new roofs raised, and bells",
-    "will ring again over the fields the fire has scorched. It will take years, perhaps",
-    "the whole rest of my life. Yet I have seen what people can bear, and I believe that",
-    "the world we rebuild will be kinder.",
+    // Column 80 of each long line is a blank, so its wrapped tail is whole words.
+    "the towns lay in ashes, new streets will be laid and strong roofs raised, until we",
+    "hear church bells ring once more over the wide fields the fire scorched. It may be",
+    "years, perhaps the whole rest of my life. Yet I have seen what people can bear, and",
+    "I know the new world will be kinder.",
 };
 
 inline constexpr std::array<std::string_view, 5> death_passage = {

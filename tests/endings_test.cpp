@@ -133,7 +133,12 @@ TEST(Endings, VictoryRowsOneByOne) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   };
-  EXPECT_EQ(row(7).size(), 80u);
+  // The three long lines fill their row to column 80 and wrap their tail.
+  for (const auto& [first_row, line] : {std::pair{7, game::closing_passage[6]}, std::pair{9, game::closing_passage[7]},
+                                        std::pair{11, game::closing_passage[8]}}) {
+    EXPECT_EQ(screen.substr(static_cast<std::size_t>(first_row - 1) * 81, 80), line.substr(0, 80));
+    EXPECT_EQ(row(first_row + 1), line.substr(80));
+  }
   EXPECT_EQ(row(8).size(), 2u);
   EXPECT_EQ(row(10).size(), 2u);
   EXPECT_EQ(row(12).size(), 3u);

@@ -91,13 +91,15 @@ e2e_find_window() {
   [ -n "$E2E_WINDOW" ]
 }
 
-# Starts the game and waits until its window is mapped; sets E2E_GAME_PID and E2E_WINDOW.
-# A wrapper shell waits for the game and writes its exit code, so e2e_wait_exit also works from a subshell.
+# e2e_launch [COMMAND...]: starts the game (through COMMAND, such as env with variables, when given; it must
+# exec the game, so that the process is the game's) and waits until its window is mapped; sets E2E_GAME_PID
+# and E2E_WINDOW. A wrapper shell waits for the game and writes its exit code, so e2e_wait_exit also works
+# from a subshell.
 e2e_launch() {
   [ -x "$GAME_BIN" ] || e2e_fail "no game at $GAME_BIN: build the target orvandelquistrane" || return 1
   rm -f "$E2E_TMP/game.pid" "$E2E_TMP/game.exit"
   (
-    "$GAME_BIN" </dev/null >"$E2E_TMP/game.log" 2>&1 &
+    "$@" "$GAME_BIN" </dev/null >"$E2E_TMP/game.log" 2>&1 &
     echo $! >"$E2E_TMP/game.pid"
     status=0
     wait $! || status=$?
