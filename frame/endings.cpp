@@ -22,7 +22,8 @@ void start_ending_screen(Game& game) {
 void show_victory_ending(Game& game) {
   start_ending_screen(game);
   console::Console& screen = game.console;
-  for (std::string_view line : closing_passage) screen.print_item(line);
+  for (std::string_view line : closing_passage)
+    screen.print_item(line);
   screen.print_item("");
   screen.print_item("");
   screen.print_item(victory_line);
@@ -37,7 +38,8 @@ void show_victory_ending(Game& game) {
 
 void show_martian_death(Game& game) {
   start_ending_screen(game);
-  for (std::string_view line : death_passage) game.console.print_item(line);
+  for (std::string_view line : death_passage)
+    game.console.print_item(line);
   game.console.print_item("");
   finish_ending_screen(game);
 }

@@ -23,8 +23,8 @@ using scenes::LocationScene;
 constexpr int first_location = 1;
 constexpr int last_location = 201;
 
-const LocationScene &scene(int location) {
-  const LocationScene *found = scenes::scene_of(location);
+const LocationScene& scene(int location) {
+  const LocationScene* found = scenes::scene_of(location);
   if (found == nullptr) throw std::out_of_range("no scene for location " + std::to_string(location));
   return *found;
 }
@@ -89,7 +89,7 @@ const std::vector<RowCountCase> row_count_cases = {
 
 TEST(SceneTable, ScenesByRowCount) {
   std::map<int, std::size_t> expected_rows;
-  for (const RowCountCase &c : row_count_cases)
+  for (const RowCountCase& c : row_count_cases)
     for (int location : c.locations)
       expected_rows[location] = c.rows;
 
@@ -100,7 +100,7 @@ TEST(SceneTable, ScenesByRowCount) {
     EXPECT_EQ(rows, named == expected_rows.end() ? 2 : named->second) << "location " << location;
     ++scenes_with_rows[rows];
   }
-  for (const RowCountCase &c : row_count_cases)
+  for (const RowCountCase& c : row_count_cases)
     EXPECT_EQ(scenes_with_rows[c.rows], c.scene_count) << "scenes of " << c.rows << " rows";
 }
 
@@ -112,7 +112,7 @@ TEST(SceneTable, HoldsFourHundredNinetyThreeRows) {
 }
 
 TEST(SceneTable, NoticesStandAtTheFiveItemLocations) {
-  const std::map<int, std::pair<const scenes::ItemNotice *, game::ItemCell>> notices = {
+  const std::map<int, std::pair<const scenes::ItemNotice*, game::ItemCell>> notices = {
       {10, {&scenes::apple_notice, game::ItemCell::apple_held}},
       {20, {&scenes::bible_notice, game::ItemCell::bible_held}},
       {32, {&scenes::beer_notice, game::ItemCell::beer_held}},
@@ -120,7 +120,7 @@ TEST(SceneTable, NoticesStandAtTheFiveItemLocations) {
       {62, {&scenes::newspaper_notice, game::ItemCell::newspaper_held}},
   };
   for (int location = first_location; location <= last_location; ++location) {
-    const scenes::ItemNotice *notice = scene(location).item_notice;
+    const scenes::ItemNotice* notice = scene(location).item_notice;
     const auto expected = notices.find(location);
     if (expected == notices.end()) {
       EXPECT_EQ(notice, nullptr) << "location " << location;
@@ -158,7 +158,7 @@ TEST(SceneTable, NoOtherRowRepeatsAnother) {
     shared.insert({{4, i}, {16, i}});
 
   std::set<std::set<Place>> repeated;
-  for (const auto &[text, places] : places_of)
+  for (const auto& [text, places] : places_of)
     if (places.size() > 1) repeated.insert(places);
   EXPECT_EQ(repeated, shared);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const scenes::LocationScene &scene(int location) {
+const scenes::LocationScene& scene(int location) {
   return scenes::scenes_069_160.at(static_cast<std::size_t>(location - 69));
 }
 

@@ -48,12 +48,15 @@ int main() {
 
   std::vector<double> gaps;
   // The first frames of a reading wait for the refresh to switch itself off; the grid follows.
-  for (std::size_t i = 5; i < shown.size(); ++i) gaps.push_back(shown[i] - shown[i - 1]);
+  for (std::size_t i = 5; i < shown.size(); ++i)
+    gaps.push_back(shown[i] - shown[i - 1]);
   if (gaps.empty()) return 1;
   double sum = 0;
-  for (double g : gaps) sum += g;
+  for (double g : gaps)
+    sum += g;
   std::printf("frames shown in 10 s: %zu\n", shown.size());
-  std::printf("frame interval after the first five: mean %.2f ms, min %.2f ms, max %.2f ms\n", sum / static_cast<double>(gaps.size()),
-              *std::min_element(gaps.begin(), gaps.end()), *std::max_element(gaps.begin(), gaps.end()));
+  std::printf("frame interval after the first five: mean %.2f ms, min %.2f ms, max %.2f ms\n",
+              sum / static_cast<double>(gaps.size()), *std::min_element(gaps.begin(), gaps.end()),
+              *std::max_element(gaps.begin(), gaps.end()));
   return 0;
 }

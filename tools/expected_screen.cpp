@@ -41,7 +41,8 @@ int print_path(int from, int to) {
   for (int at = to; at != from; at = previous[static_cast<std::size_t>(at)])
     letters += step[static_cast<std::size_t>(at)];
   std::reverse(letters.begin(), letters.end());
-  for (char c : letters) std::cout << c << '\n';
+  for (char c : letters)
+    std::cout << c << '\n';
   return 0;
 }
 
@@ -49,7 +50,8 @@ int print_path(int from, int to) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 3 && args[0] == "--path") return print_path(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
+  if (args.size() == 3 && args[0] == "--path")
+    return print_path(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
   bool mask = false;
   if (!args.empty() && args[0] == "--mask-countdown") {
     mask = true;
