@@ -3,7 +3,7 @@
 # cases: a private X server with a window manager, the game in it, typed keys,
 # and the window read back into text by screen_grab.
 #
-# Debian packages: xvfb openbox xdotool x11-utils (scripts/setup test installs them).
+# Debian packages: xvfb openbox xdotool x11-utils, and faketime for time_test (scripts/setup test installs them).
 #
 # Environment (all optional; ctest passes the first two):
 #   GAME_BIN     the game executable              (default: build/orvandelquistrane)
@@ -34,14 +34,15 @@ e2e_fail() {
 # Milliseconds since the epoch, for deadlines finer than a second.
 e2e_now_ms() { date +%s%3N; }
 
-# Polls COMMAND... every 0.1 s until it succeeds or SECONDS pass; returns its last status.
+# Polls COMMAND... every E2E_POLL_INTERVAL seconds (default 0.1) until it succeeds or SECONDS pass; returns
+# its last status.
 e2e_poll() {
   local seconds=$1
   shift
   local deadline=$(($(e2e_now_ms) + seconds * 1000))
   until "$@"; do
     [ "$(e2e_now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.1
+    sleep "${E2E_POLL_INTERVAL:-0.1}"
   done
 }
 
@@ -258,8 +259,9 @@ e2e_wait_page() {
 
 # e2e_command TEXT: types TEXT and presses Enter (a typed line feed would not be Enter).
 e2e_command() {
-  e2e_type "$1"
-  e2e_key Return
+  e2e_focus
+  [ -z "$1" ] || xdotool type --delay 60 -- "$1"
+  xdotool key --delay 60 Return
 }
 
 e2e_screen_is_expected() { e2e_turn_matches || [ "$E2E_LAST_SCREEN" = "$E2E_WANTED_PAGE" ]; }
@@ -287,7 +289,7 @@ e2e_play() {
     [[ $step != @? ]] || sleep 0.3
     E2E_WANTED=$(e2e_expected "${E2E_STEPS[@]}") || return 1
     E2E_WANTED_PAGE=$(e2e_expected_unmasked "${E2E_STEPS[@]}") || return 1
-    e2e_poll 10 e2e_screen_is_expected && continue
+    E2E_POLL_INTERVAL=0.05 e2e_poll 10 e2e_screen_is_expected && continue
     e2e_show_screen "$E2E_LAST_SCREEN"
     echo "difference (< window, > expected, countdown masked):" >&2
     e2e_show_difference "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" "$E2E_WANTED"
