@@ -64,8 +64,9 @@ int exit_count(int location) {
 // The three stretches of the journey, in the order the player passes them.
 int part_of(int location) { return location <= 15 ? 1 : location <= 116 ? 2 : 3; }
 
-// Every location reachable from `start` without leaving the part it lies in.
-std::set<int> reachable_within_part(int start) {
+// Every location reachable from `start`; with `within_part`, without leaving
+// the part it lies in.
+std::set<int> reachable(int start, bool within_part) {
   std::set<int> seen = {start};
   std::vector<int> open = {start};
   while (!open.empty()) {
@@ -73,21 +74,8 @@ std::set<int> reachable_within_part(int start) {
     open.pop_back();
     for (Direction d : all_directions) {
       const int next = target(here, d);
-      if (next != 0 && part_of(next) == part_of(start) && seen.insert(next).second) open.push_back(next);
-    }
-  }
-  return seen;
-}
-
-std::set<int> reachable_from(int start) {
-  std::set<int> seen = {start};
-  std::vector<int> open = {start};
-  while (!open.empty()) {
-    const int here = open.back();
-    open.pop_back();
-    for (Direction d : all_directions) {
-      const int next = target(here, d);
-      if (next != 0 && seen.insert(next).second) open.push_back(next);
+      if (next != 0 && (!within_part || part_of(next) == part_of(start)) && seen.insert(next).second)
+        open.push_back(next);
     }
   }
   return seen;
@@ -123,7 +111,7 @@ TEST(MovementTable, EveryLocationIsReachableFromTheStart) {
   std::set<int> targets;
   for (const Link& link : all_links())
     targets.insert(link.to);
-  EXPECT_EQ(reachable_from(1).size(), static_cast<std::size_t>(location_count));
+  EXPECT_EQ(reachable(1, false).size(), static_cast<std::size_t>(location_count));
   EXPECT_EQ(targets.size(), static_cast<std::size_t>(location_count)) << "some location is no link's target";
 }
 
@@ -137,7 +125,7 @@ TEST(MovementTable, PartsAreJoinedOnlyByTwoNorthLinksForward) {
 TEST(MovementTable, WithinEachPartEveryLocationReachesEveryOther) {
   const std::map<int, std::size_t> part_size = {{1, 15}, {2, 101}, {3, 85}};
   for (int location = 1; location <= location_count; ++location)
-    EXPECT_EQ(reachable_within_part(location).size(), part_size.at(part_of(location))) << "from " << location;
+    EXPECT_EQ(reachable(location, true).size(), part_size.at(part_of(location))) << "from " << location;
 }
 
 TEST(MovementTable, AllLinksArePairedButTheNineOneWayLinks) {
