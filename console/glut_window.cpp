@@ -38,7 +38,7 @@ std::uint64_t shown_sequence = 0;
 Frame frame;
 Cells drawn_cells;
 bool drawn_any = false;
-std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width* height * 3));
+std::vector<std::uint8_t> pixels(static_cast<std::size_t>(3 * width * height));
 
 // Pixel rows bottom-up, as glDrawPixels takes them; only the cells that
 // changed since the last frame are drawn again.

@@ -211,7 +211,7 @@ TEST(EndProgram, ShowsThePromptOnRow30AndEndsWithCodeZeroOnANewKey) {
   g.console.key_input(letter('a')); // buffered before: dropped
   g.host.tap(100, {KeyName::ctrl_left, 0, false, false, false, true});
   g.host.tap(200, letter('b'));
-  const auto outcome = headless::run_console(g, [&] { g.console.end_program(); });
+  const auto outcome = headless::run_console([&] { g.console.end_program(); });
   ASSERT_TRUE(outcome.exit_code);
   EXPECT_EQ(*outcome.exit_code, 0);
   EXPECT_GE(g.host.now(), 200);

@@ -65,7 +65,7 @@ public:
   explicit Started(int location) : location_(location) {}
 
   headless::Outcome play(const std::function<void(game::Game&)>& after_set_up = game::turn_loop) {
-    return headless::run_console(g, [&] {
+    return headless::run_console([&] {
       game::set_up_game(game);
       world::load_exit_directions(game.state);
       game.state.current_location = location_;

@@ -8,7 +8,7 @@
 namespace headless {
 
 Outcome HeadlessGame::run() {
-  return run_console(*this, [this] { game::run_game(console); });
+  return run_console([this] { game::run_game(console); });
 }
 
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows) {

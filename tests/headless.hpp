@@ -45,9 +45,9 @@ std::string side_by_side(const std::string& got, const std::string& want);
 
 ::testing::AssertionResult same_screen(const std::string& got, const std::string& want);
 
-// Runs `body` (which must end by exhausting the script or ending the
-// program) with the host and console of a fresh game.
-template <typename Body> Outcome run_console(HeadlessGame& game, Body body) {
+// Runs `body` (game code that must end by exhausting the script or by ending
+// the program) and tells which of the two happened.
+template <typename Body> Outcome run_console(Body body) {
   Outcome outcome;
   try {
     body();
@@ -56,7 +56,6 @@ template <typename Body> Outcome run_console(HeadlessGame& game, Body body) {
   } catch (const console::ScriptExhausted&) {
     outcome.script_exhausted = true;
   }
-  (void)game;
   return outcome;
 }
 

@@ -162,7 +162,7 @@ public:
 
   headless::Outcome play() {
     if (run_ == Run::as_the_program) return g.run();
-    return headless::run_console(g, [this] {
+    return headless::run_console([this] {
       game::set_up_game(game);
       world::load_exit_directions(game.state);
       if (location_ == 0) {

@@ -33,7 +33,7 @@ protected:
   // Runs one reading; the result, or nothing when the script ran out first.
   std::optional<std::string> read() {
     std::optional<std::string> result;
-    outcome = headless::run_console(g, [&] { result = game::read_timed_command(game); });
+    outcome = headless::run_console([&] { result = game::read_timed_command(game); });
     return result;
   }
 

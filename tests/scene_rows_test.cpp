@@ -52,7 +52,7 @@ public:
       : location_(location), carried_(std::move(carried)) {}
 
   headless::Outcome play() {
-    return headless::run_console(g, [this] {
+    return headless::run_console([this] {
       game::set_up_game(game);
       world::load_exit_directions(game.state);
       game.state.current_location = location_;

@@ -6,19 +6,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# ends_at_once WHAT STOP...: STOP (a command with its arguments) ends the game within a second, with 0.
-ends_at_once() {
-  local what=$1 code started elapsed
-  shift
-  started=$(e2e_now_ms)
-  "$@"
-  code=$(e2e_wait_exit 5)
-  elapsed=$(($(e2e_now_ms) - started))
-  [ "$code" = 0 ] || e2e_fail "$* on $what: exit code $code, not 0"
-  [ "$elapsed" -lt 1000 ] || e2e_fail "$* on $what: the game took $elapsed ms to end"
-  echo "close_test: $* on $what: ended in $elapsed ms"
-}
-
 # new_game STEP...: a new game played through STEP... (as expected_screen reads them), each screen checked.
 new_game() {
   e2e_launch
@@ -32,33 +19,33 @@ read -ra to_martian <<<"$(e2e_path 1 20)"
 e2e_start
 
 new_game
-ends_at_once "the opening page" e2e_close
+e2e_ends_at_once "the opening page" e2e_close
 
 new_game @x @y
-ends_at_once "a turn" e2e_close
+e2e_ends_at_once "a turn" e2e_close
 
 new_game @x @y HELP
-ends_at_once "the help page" e2e_close
+e2e_ends_at_once "the help page" e2e_close
 
 new_game @x @y HELP @a
-ends_at_once "the help page after one key" e2e_close
+e2e_ends_at_once "the help page after one key" e2e_close
 
 new_game @x @y I
-ends_at_once "the inventory page" e2e_close
+e2e_ends_at_once "the inventory page" e2e_close
 
 new_game @x @y "${to_ash[@]}" "EXAMINE PILE OF ASH"
-ends_at_once "an answer page" e2e_close
+e2e_ends_at_once "an answer page" e2e_close
 
 new_game @x @y "${to_martian[@]}" "TALK TO MARTIAN"
-ends_at_once "the Martian's ending" e2e_close
+e2e_ends_at_once "the Martian's ending" e2e_close
 
 new_game @x @y QUIT
 e2e_expect_row 30 "Press any key to continue"
-ends_at_once "the last page" e2e_close
+e2e_ends_at_once "the last page" e2e_close
 
 new_game @x @y @n @o
-ends_at_once "a turn while typing" e2e_signal INT
+e2e_ends_at_once "a turn while typing" e2e_signal INT
 
 new_game @x @y HELP
-ends_at_once "the help page" e2e_signal TERM
+e2e_ends_at_once "the help page" e2e_signal TERM
 echo "close_test: passed"

@@ -18,11 +18,9 @@ play_to_ending() {
 # ends_at_next_key: the ending stays until a new key, then the game ends with 0.
 ends_at_next_key() {
   sleep 0.5
-  [ ! -s "$E2E_TMP/game.exit" ] || e2e_fail "the game ended before a new key"
+  e2e_expect_running "before a new key"
   e2e_key space
-  local code
-  code=$(e2e_wait_exit 10)
-  [ "$code" = 0 ] || e2e_fail "the game ended with exit code $code, not 0"
+  e2e_expect_exit_zero 10 "the key after the ending"
 }
 
 e2e_start

@@ -23,18 +23,6 @@ still_redraws() {
     e2e_fail "the countdown stood at $first for $1 s during the flood"
 }
 
-# closes_at_once: the close button ends the game within a second, with exit code 0.
-closes_at_once() {
-  local started code elapsed
-  started=$(e2e_now_ms)
-  e2e_close
-  code=$(e2e_wait_exit 5)
-  elapsed=$(($(e2e_now_ms) - started))
-  [ "$code" = 0 ] || e2e_fail "the close button ended the game with exit code $code, not 0"
-  [ "$elapsed" -lt 1000 ] || e2e_fail "the close button took $elapsed ms to end the game"
-  echo "flood_test: closed in $elapsed ms $1"
-}
-
 letters() { head -c "$1" /dev/zero | tr '\0' "$2"; }
 
 e2e_start
@@ -64,7 +52,7 @@ still_redraws 1
 E2E_STEPS+=(N)
 e2e_wait_turn 60 "${E2E_STEPS[@]}"
 e2e_play H @a @b
-closes_at_once "after the floods"
+e2e_ends_at_once "after the floods" e2e_close
 
 # 2000 letters at the prompt (4000 events, two minutes of frames): the reading goes on and the close button
 # still works.
@@ -74,7 +62,7 @@ e2e_play @x @y
 e2e_focus
 xdotool type --delay 0 "$(letters 2000 z)"
 still_redraws 1
-closes_at_once "during the work-off of 4000 events at the prompt"
+e2e_ends_at_once "during the work-off of 4000 events at the prompt" e2e_close
 
 # The close button on the help page while Shift presses pour in.
 e2e_launch
@@ -84,6 +72,6 @@ e2e_focus
 xdotool key --delay 0 --repeat 5000 shift &
 flood_pid=$!
 sleep 1
-closes_at_once "on the help page during a flood"
+e2e_ends_at_once "on the help page during a flood" e2e_close
 stop_flood
 echo "flood_test: passed"

@@ -183,6 +183,32 @@ e2e_wait_exit() {
   cat "$E2E_TMP/game.exit"
 }
 
+# e2e_expect_running WHAT: fails when the game has already ended (WHAT says before what).
+e2e_expect_running() {
+  [ ! -s "$E2E_TMP/game.exit" ] || e2e_fail "the game ended $*"
+}
+
+# e2e_expect_exit_zero SECONDS WHAT: waits for the game to end and fails unless its exit code is 0.
+e2e_expect_exit_zero() {
+  local seconds=$1 code
+  shift
+  code=$(e2e_wait_exit "$seconds") || return 1
+  [ "$code" = 0 ] || e2e_fail "$* ended the game with exit code $code, not 0"
+}
+
+# e2e_ends_at_once WHAT STOP...: STOP (a command with its arguments) ends the game on WHAT within a second,
+# with exit code 0.
+e2e_ends_at_once() {
+  local what=$1 started elapsed
+  shift
+  started=$(e2e_now_ms)
+  "$@"
+  e2e_expect_exit_zero 5 "$* on $what" || return 1
+  elapsed=$(($(e2e_now_ms) - started))
+  [ "$elapsed" -lt 1000 ] || e2e_fail "$* on $what: the game took $elapsed ms to end"
+  echo "e2e: $* on $what: ended in $elapsed ms"
+}
+
 # --- Whole screens, against the headless game ---------------------------------------------------------------
 
 EXPECTED_SCREEN=${EXPECTED_SCREEN:-$(dirname "$SCREEN_GRAB")/expected_screen}
@@ -233,28 +259,29 @@ e2e_page_matches() {
 
 # e2e_wait_turn SECONDS STEP...: waits until the window shows a reading under way (a countdown on row 2) and,
 # the countdown aside, the very screen of STEP...; only then do typed keys reach the command.
-e2e_wait_turn() {
-  local seconds=$1
-  shift
-  E2E_WANTED=$(e2e_expected "$@") || return 1
-  e2e_poll "$seconds" e2e_turn_matches && return 0
-  e2e_show_screen "$E2E_LAST_SCREEN"
-  echo "difference (< window, > expected):" >&2
-  e2e_show_difference "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" "$E2E_WANTED"
-  e2e_fail "after $* the window does not show the expected turn within $seconds s"
-}
+e2e_wait_turn() { e2e_wait_expected turn "$@"; }
 
 # e2e_wait_page SECONDS STEP...: waits until the window shows exactly the screen of STEP... (a page without a
 # countdown: the opening page, help, inventory, answers, endings).
-e2e_wait_page() {
-  local seconds=$1
-  shift
-  E2E_WANTED=$(e2e_expected_unmasked "$@") || return 1
-  e2e_poll "$seconds" e2e_page_matches && return 0
+e2e_wait_page() { e2e_wait_expected page "$@"; }
+
+# e2e_wait_expected turn|page SECONDS STEP...: the two waits above; on failure the window's screen and its
+# difference from the wanted one.
+e2e_wait_expected() {
+  local kind=$1 seconds=$2 got
+  shift 2
+  if [ "$kind" = turn ]; then
+    E2E_WANTED=$(e2e_expected "$@") || return 1
+  else
+    E2E_WANTED=$(e2e_expected_unmasked "$@") || return 1
+  fi
+  e2e_poll "$seconds" "e2e_${kind}_matches" && return 0
   e2e_show_screen "$E2E_LAST_SCREEN"
   echo "difference (< window, > expected):" >&2
-  e2e_show_difference "$E2E_LAST_SCREEN" "$E2E_WANTED"
-  e2e_fail "after $* the window does not show the expected page within $seconds s"
+  got=$E2E_LAST_SCREEN
+  [ "$kind" = page ] || got=$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")
+  e2e_show_difference "$got" "$E2E_WANTED"
+  e2e_fail "after $* the window does not show the expected $kind within $seconds s"
 }
 
 # e2e_command TEXT: types TEXT and presses Enter (a typed line feed would not be Enter).

@@ -32,8 +32,7 @@ e2e_play @c
 e2e_play quit
 e2e_expect_row 30 "Press any key to continue"
 sleep 0.3
-[ ! -s "$E2E_TMP/game.exit" ] || e2e_fail "the game ended before the last key"
+e2e_expect_running "before the last key"
 e2e_key z
-code=$(e2e_wait_exit 10)
-[ "$code" = 0 ] || e2e_fail "the game ended with exit code $code, not 0"
+e2e_expect_exit_zero 10 "the key after QUIT"
 echo "play_test: passed"

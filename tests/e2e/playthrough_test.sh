@@ -136,8 +136,7 @@ e2e_expect_row 17 "rest."
 e2e_expect_row 20 "Thank you for playing"
 e2e_expect_row 22 "-Orvandelquistrane-"
 e2e_expect_row 30 "Press any key to continue"
-[ ! -s "$E2E_TMP/game.exit" ] || e2e_fail "the game ended before the last key"
+e2e_expect_running "before the last key"
 e2e_key x
-code=$(e2e_wait_exit 10)
-[ "$code" = 0 ] || e2e_fail "the victory ending closed the game with exit code $code, not 0"
+e2e_expect_exit_zero 10 "the key after the victory ending"
 echo "playthrough_test: passed, ${#steps[@]} steps in $(seconds_so_far) s"

@@ -61,6 +61,5 @@ e2e_wait_turn 10 "${steps[@]}" "${typed[@]}"
 [ "$(e2e_mask_countdown <<<"$E2E_LAST_SCREEN")" = "$first" ] || e2e_fail "the redrawn turn differs from the first one"
 
 e2e_close
-code=$(e2e_wait_exit 10)
-[ "$code" = 0 ] || e2e_fail "the close button ended the game with exit code $code, not 0"
+e2e_expect_exit_zero 10 "the close button"
 echo "scroll96_test: passed"

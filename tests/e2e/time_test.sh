@@ -81,11 +81,9 @@ time_up_screen_stands() {
   e2e_expect_row 30 "Press any key to continue"
   e2e_key shift
   sleep 0.5
-  [ ! -s "$E2E_TMP/game.exit" ] || e2e_fail "Shift alone ended the time-up screen"
+  e2e_expect_running "on Shift alone, at the time-up screen"
   e2e_key q
-  local code
-  code=$(e2e_wait_exit 10)
-  [ "$code" = 0 ] || e2e_fail "the game ended with exit code $code, not 0"
+  e2e_expect_exit_zero 10 "the key after the time-up screen"
 }
 
 # ended_on_time: the time-up screen came when two hours had run since the opening page was left; a slow

@@ -22,6 +22,5 @@ colours=$("$SCREEN_GRAB" --window "$E2E_WINDOW" --colors | paste -sd " ")
 e2e_expect_row 2 "THE MARTIANS ARRIVE:"
 
 e2e_close
-code=$(e2e_wait_exit 10)
-[ "$code" = 0 ] || e2e_fail "the close button ended the game with exit code $code, not 0"
+e2e_expect_exit_zero 10 "the close button"
 echo "window_test: passed"
