@@ -5,6 +5,7 @@
 #   so the program reads no font file at run time.
 # screen_grab: reads a real window back into 80 by 30 lines of text.
 # wm_close: asks the window manager to close a window, as its close button does.
+# wm_probe: waits until the window manager maps a new window.
 
 get_filename_component(font_source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
@@ -50,3 +51,6 @@ target_link_libraries(screen_grab PRIVATE console_font X11::X11)
 
 add_executable(wm_close "${font_source_root}/tools/wm_close.cpp")
 target_link_libraries(wm_close PRIVATE X11::X11)
+
+add_executable(wm_probe "${font_source_root}/tools/wm_probe.cpp")
+target_link_libraries(wm_probe PRIVATE X11::X11)

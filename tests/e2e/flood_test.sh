@@ -13,16 +13,6 @@ stop_flood() {
   flood_pid=""
 }
 
-# still_redraws SECONDS: two grabs SECONDS apart show a reading whose countdown has moved on.
-still_redraws() {
-  local first second
-  first=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown on row 2 during the flood"
-  sleep "$1"
-  second=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown on row 2 during the flood"
-  [ "$(e2e_countdown_ms "$second")" -lt "$(e2e_countdown_ms "$first")" ] ||
-    e2e_fail "the countdown stood at $first for $1 s during the flood"
-}
-
 letters() { head -c "$1" /dev/zero | tr '\0' "$2"; }
 
 e2e_start
@@ -48,7 +38,7 @@ xdotool type --delay 0 "$(letters 200 a)"
 xdotool key --delay 0 --repeat 200 BackSpace
 xdotool type --delay 0 n
 xdotool key Return
-still_redraws 1
+e2e_still_redraws 1 "during the flood"
 E2E_STEPS+=(N)
 e2e_wait_turn 60 "${E2E_STEPS[@]}"
 e2e_play H @a @b
@@ -61,7 +51,7 @@ e2e_wait_page 10
 e2e_play @x @y
 e2e_focus
 xdotool type --delay 0 "$(letters 2000 z)"
-still_redraws 1
+e2e_still_redraws 1 "during the flood"
 e2e_ends_at_once "during the work-off of 4000 events at the prompt" e2e_close
 
 # The close button on the help page while Shift presses pour in.

@@ -9,6 +9,7 @@
 #   GAME_BIN     the game executable              (default: build/orvandelquistrane)
 #   SCREEN_GRAB  the screen_grab tool              (default: build/screen_grab)
 #   WM_CLOSE     the wm_close tool                 (default: beside SCREEN_GRAB)
+#   WM_PROBE     the wm_probe tool                 (default: beside SCREEN_GRAB)
 #
 # A case: set -euo pipefail; source lib.sh; e2e_start; e2e_launch; then the checks.
 # Every check prints what went wrong to stderr and returns non-zero, so under
@@ -18,6 +19,7 @@ E2E_SOURCE_DIR=${SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 GAME_BIN=${GAME_BIN:-$E2E_SOURCE_DIR/build/orvandelquistrane}
 SCREEN_GRAB=${SCREEN_GRAB:-$E2E_SOURCE_DIR/build/screen_grab}
 WM_CLOSE=${WM_CLOSE:-$(dirname "$SCREEN_GRAB")/wm_close}
+WM_PROBE=${WM_PROBE:-$(dirname "$SCREEN_GRAB")/wm_probe}
 
 E2E_TMP=""
 E2E_XVFB_PID=""
@@ -71,6 +73,7 @@ e2e_start() {
   done
   [ -x "$SCREEN_GRAB" ] || e2e_fail "no screen_grab at $SCREEN_GRAB: build the target screen_grab" || return 1
   [ -x "$WM_CLOSE" ] || e2e_fail "no wm_close at $WM_CLOSE: build the target wm_close" || return 1
+  [ -x "$WM_PROBE" ] || e2e_fail "no wm_probe at $WM_PROBE: build the target wm_probe" || return 1
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
@@ -85,6 +88,8 @@ e2e_start() {
   openbox >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_WM_PID=$!
   e2e_poll 10 e2e_wm_ready || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start on $DISPLAY"; return 1; }
+  # Announced is not yet ready: only a window it has mapped shows that it maps the game's.
+  "$WM_PROBE" 20 || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox on $DISPLAY maps no window within 20 s"; return 1; }
 }
 
 e2e_find_window() {
@@ -240,6 +245,18 @@ e2e_countdown_ms() {
   local minutes=${1%%:*} seconds=${1#*:}
   minutes=${minutes// /} seconds=${seconds// /}
   echo $((10#$minutes * 60000 + 10#${seconds%.*} * 1000 + 10#${seconds#*.}))
+}
+
+# e2e_still_redraws SECONDS WHAT: two grabs SECONDS apart show a reading whose countdown has moved on; prints
+# the first countdown.
+e2e_still_redraws() {
+  local first second
+  first=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown on row 2 $2"
+  sleep "$1"
+  second=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown on row 2 $2"
+  [ "$(e2e_countdown_ms "$second")" -lt "$(e2e_countdown_ms "$first")" ] ||
+    e2e_fail "the countdown stood at $first for $1 s $2"
+  printf '%s\n' "$first"
 }
 
 e2e_show_difference() {
