@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace console {
@@ -166,12 +167,17 @@ ClockReading Console::read_clock(double accuracy) {
     // milliseconds: there is no second boundary to wait for.
     clock_started_ = true;
     clock_start_elapsed_ = elapsed;
-    clock_start_ms_of_day_ = host_.local_ms_of_day();
+    // A leap second reads as 86,400 seconds or more; it is held at the
+    // day's last millisecond, so that no midnight is counted at once.
+    clock_start_ms_of_day_ = std::clamp<std::int64_t>(host_.local_ms_of_day(), 0, ms_per_day - 1);
   }
+  // Counted from the start, so a clock that steps back to before it gives a
+  // time of day of the day before, never a negative one.
   const std::int64_t total = clock_start_ms_of_day_ + (elapsed - clock_start_elapsed_);
-  const double seconds = static_cast<double>(total % ms_per_day) / 1000.0;
+  const std::int64_t midnights = total >= 0 ? total / ms_per_day : -((ms_per_day - 1 - total) / ms_per_day);
+  const double seconds = static_cast<double>(total - midnights * ms_per_day) / 1000.0;
   const double per_unit = 1.0 / accuracy;
-  return {std::nearbyint(seconds * per_unit) / per_unit, total / ms_per_day};
+  return {std::nearbyint(seconds * per_unit) / per_unit, midnights};
 }
 
 double Console::seconds_since_midnight(double accuracy) { return read_clock(accuracy).seconds_since_midnight; }
@@ -264,6 +270,7 @@ void Console::key_input(const KeyStroke& stroke) {
 
 bool Console::refresh_locked() {
   const std::int64_t now = host_.elapsed_ms();
+  if (now < last_refresh_ms_) last_refresh_ms_ = now - refresh_period_ms; // the clock stepped back: refresh now
   if (now - last_refresh_ms_ < refresh_period_ms) return false;
   last_refresh_ms_ = now - last_refresh_ms_ < 2 * refresh_period_ms ? last_refresh_ms_ + refresh_period_ms : now;
   if (!auto_refresh_) return false;
@@ -289,7 +296,7 @@ void Console::run_refresh() {
   for (;;) {
     refresh_signal_.wait(
         lock, [this] { return auto_refresh_ && (switch_off_requested_ || page_.version() != framed_version_); });
-    const std::int64_t wait_ms = last_refresh_ms_ + refresh_period_ms - host_.elapsed_ms();
+    const std::int64_t wait_ms = wait_left_ms(host_.elapsed_ms() - last_refresh_ms_, refresh_period_ms);
     if (wait_ms > 0) {
       lock.unlock();
       host_.sleep_ms(static_cast<int>(wait_ms));

@@ -8,12 +8,24 @@
 #include "console/real_host.hpp"
 #include "frame/game.hpp"
 
-// Ctrl+C and a termination request end the game at once, as the close button does.
-static void on_stop_signal(int) { std::_Exit(0); }
+namespace {
+
+// Ctrl+C, a closed terminal and a termination request end the game at once,
+// as the close button does.
+void on_stop_signal(int) { std::_Exit(0); }
+
+void install_stop_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 int main() {
-  std::signal(SIGINT, on_stop_signal);
-  std::signal(SIGTERM, on_stop_signal);
+  install_stop_handlers(); // first, so that a signal at any moment after start ends the game the same way
   static console::RealHost host;
   static console::Console console(host);
   std::thread([] { game::run_game(console); }).detach();

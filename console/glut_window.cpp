@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -32,6 +34,11 @@ static_assert(window_special_keys[0].code == GLUT_KEY_F1 && window_special_keys[
 
 constexpr int width = screen_columns * glyph_width;
 constexpr int height = screen_rows * glyph_height;
+
+std::int64_t steady_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 Console* shown_console = nullptr;
 std::uint64_t shown_sequence = 0;
@@ -116,8 +123,9 @@ KeySym character_symbol(unsigned char key) {
 }
 
 void on_key_up(unsigned char key, int, int) {
-  if (still_held(character_symbol(key))) return;
-  shown_console->key_input(stroke_from_character(key, glutGetModifiers(), false));
+  const KeyStroke stroke = stroke_from_character(key, glutGetModifiers(), false);
+  if (still_held(character_symbol(stroke.character))) return;
+  shown_console->key_input(stroke);
 }
 void on_special(int key, int, int) {
   if (auto stroke = stroke_from_special(key, glutGetModifiers(), true)) shown_console->key_input(*stroke);
@@ -147,6 +155,48 @@ void on_special_up(int key, int, int) {
 }
 
 void on_close() { end_process_now(0); }
+
+Window game_window = 0;
+XErrorHandler earlier_error_handler = nullptr;
+
+// A window destroyed by another client ends the game as its close button
+// does. Requests that were under way for it fail; that is the same end.
+int on_x_error(Display* display, XErrorEvent* error) {
+  if (error->resourceid == game_window) end_process_now(0);
+  return earlier_error_handler != nullptr ? earlier_error_handler(display, error) : 0;
+}
+
+// The display is gone: nothing more can be shown. The game and refresh
+// threads still use the console, so no destructor may run.
+int on_display_lost(Display*) {
+  constexpr char message[] = "orvandelquistrane: the connection to the display was lost\n";
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+  std::_Exit(1);
+}
+
+void end_if_destroyed(Display* display) {
+  XEvent event;
+  if (XCheckTypedWindowEvent(display, game_window, DestroyNotify, &event)) end_process_now(0);
+}
+
+// Shift+Tab reads as ISO_Left_Tab, which freeglut reports with no callback;
+// bound to the Tab character, it arrives as Tab with Shift held. A binding
+// holds for one set of the modifiers that the key leaves unused, so there is
+// one for every set of them.
+void bind_shift_tab(Display* display) {
+  constexpr std::array<KeySym, 5> modifier_keys = {XK_Shift_L, XK_Control_L, XK_Alt_L, XK_Caps_Lock, XK_Num_Lock};
+  const unsigned char tab[] = {'\t'};
+  // Loads the keyboard map first: XRebindKeysym would load it with the
+  // display locked, and deadlock.
+  XkbKeysymToModifiers(display, XK_Shift_L);
+  for (unsigned subset = 0; subset < (1u << modifier_keys.size()); ++subset) {
+    std::array<KeySym, modifier_keys.size()> modifiers{};
+    int count = 0;
+    for (std::size_t i = 0; i < modifier_keys.size(); ++i)
+      if ((subset & (1u << i)) != 0) modifiers[static_cast<std::size_t>(count++)] = modifier_keys[i];
+    XRebindKeysym(display, XK_ISO_Left_Tab, modifiers.data(), count, tab, 1);
+  }
+}
 
 // Window managers honour equal minimum and maximum sizes as a fixed size.
 void fix_window_size() {
@@ -184,6 +234,12 @@ void run_window(Console& console) {
   glutCloseFunc(on_close);
   render_frame();
 
+  Display* display = glXGetCurrentDisplay();
+  game_window = glXGetCurrentDrawable();
+  earlier_error_handler = XSetErrorHandler(on_x_error);
+  XSetIOErrorHandler(on_display_lost);
+  bind_shift_tab(display);
+
   // Every frame taken wakes this loop through a pipe; otherwise the loop sleeps until the window has events, so a page
   // that waits for a key costs next to nothing.
   int wake[2];
@@ -191,21 +247,20 @@ void run_window(Console& console) {
   console.set_frame_listener([wake_write = wake[1]] { [[maybe_unused]] auto n = write(wake_write, "f", 1); });
   std::thread([&console] { console.run_refresh(); }).detach();
 
-  Display* display = glXGetCurrentDisplay();
   std::array<pollfd, 2> watched = {{{ConnectionNumber(display), POLLIN, 0}, {wake[0], POLLIN, 0}}};
-  constexpr auto redraw_gap = std::chrono::milliseconds(8);
-  auto last_redraw = std::chrono::steady_clock::now() - redraw_gap;
+  constexpr std::int64_t redraw_gap_ms = 8; // one redraw every 8 ms at most
+  std::int64_t last_redraw_ms = steady_ms() - redraw_gap_ms;
   for (;;) {
+    end_if_destroyed(display);
     glutMainLoopEvent();
     if (XPending(display) == 0) poll(watched.data(), watched.size(), -1);
     char drained[64];
     while (read(wake[0], drained, sizeof drained) > 0) {
     }
     if (shown_console->frame_sequence() == shown_sequence) continue;
-    const auto since = std::chrono::steady_clock::now() - last_redraw;
-    if (since < redraw_gap) std::this_thread::sleep_for(redraw_gap - since); // one redraw every 8 ms at most
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait_left_ms(steady_ms() - last_redraw_ms, redraw_gap_ms)));
     show_new_frame();
-    last_redraw = std::chrono::steady_clock::now();
+    last_redraw_ms = steady_ms();
   }
 }
 

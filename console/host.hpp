@@ -3,6 +3,7 @@
 // fuzzer use a scripted host with a clock they control.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -22,5 +23,11 @@ public:
   virtual void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) = 0;
   [[noreturn]] virtual void end_process(int exit_code) = 0;
 };
+
+// What is left of a wait of `bound_ms` that began `since_ms` ago, kept
+// within 0 and the bound: a clock that steps back cannot stretch it.
+constexpr std::int64_t wait_left_ms(std::int64_t since_ms, std::int64_t bound_ms) {
+  return std::clamp(bound_ms - since_ms, std::int64_t{0}, bound_ms);
+}
 
 } // namespace console

@@ -14,14 +14,18 @@ void ScriptedHost::add(Entry entry) {
   last_script_ms_ = std::max(last_script_ms_, entry.time_ms);
 }
 
-void ScriptedHost::at(std::int64_t time_ms, const KeyStroke& stroke) { add({time_ms, stroke, 0, {}}); }
+void ScriptedHost::at(std::int64_t time_ms, const KeyStroke& stroke) { add({time_ms, stroke, 0, 0, {}}); }
 
 void ScriptedHost::jump_at(std::int64_t time_ms, std::int64_t forward_ms) {
-  add({time_ms, std::nullopt, forward_ms, {}});
+  add({time_ms, std::nullopt, forward_ms, 0, {}});
+}
+
+void ScriptedHost::step_back_at(std::int64_t time_ms, std::int64_t back_ms) {
+  add({time_ms, std::nullopt, 0, back_ms, {}});
 }
 
 void ScriptedHost::call_at(std::int64_t time_ms, std::function<void()> action) {
-  add({time_ms, std::nullopt, 0, std::move(action)});
+  add({time_ms, std::nullopt, 0, 0, std::move(action)});
 }
 
 std::int64_t ScriptedHost::tap(std::int64_t time_ms, KeyStroke stroke, int hold_ms) {
@@ -58,6 +62,8 @@ void ScriptedHost::advance(std::int64_t target, bool stop_early) {
         delivered = true;
       } else if (entry.action) {
         entry.action();
+      } else if (entry.back_ms != 0) {
+        stepped_back_ms_ += entry.back_ms;
       } else {
         now_ += entry.jump_ms;
         target += entry.jump_ms;

@@ -22,7 +22,7 @@ struct ProgramEnded {
   int exit_code;
 };
 
-class ScriptedHost final : public Host {
+class ScriptedHost : public Host {
 public:
   explicit ScriptedHost(std::int64_t start_ms_of_day = 12 * 3600 * 1000) : start_ms_of_day_(start_ms_of_day) {}
 
@@ -31,6 +31,9 @@ public:
   // Strokes and clock jumps, at virtual times in ms (kept in time order).
   void at(std::int64_t time_ms, const KeyStroke& stroke);
   void jump_at(std::int64_t time_ms, std::int64_t forward_ms); // the clock leaps, as after a stall
+  // The clock is set back, as a clock adjustment can: the script goes on at
+  // its own pace while every later reading is `back_ms` lower.
+  void step_back_at(std::int64_t time_ms, std::int64_t back_ms);
   // Runs `action` at that virtual time, while the game is waiting (to look at the screen).
   void call_at(std::int64_t time_ms, std::function<void()> action);
   // Press and release of a key that types `character` (Ctrl/Alt/Shift as given).
@@ -46,8 +49,11 @@ public:
   // never get there.
   [[nodiscard]] std::int64_t waits() const { return waits_; }
 
-  std::int64_t elapsed_ms() override { return now_; }
-  std::int64_t local_ms_of_day() override { return (start_ms_of_day_ + now_) % 86'400'000; }
+  std::int64_t elapsed_ms() override { return now_ - stepped_back_ms_; }
+  std::int64_t local_ms_of_day() override {
+    constexpr std::int64_t day = 86'400'000;
+    return ((start_ms_of_day_ + elapsed_ms()) % day + day) % day;
+  }
   void sleep_ms(int ms) override;
   void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) override;
   [[noreturn]] void end_process(int exit_code) override { throw ProgramEnded{exit_code}; }
@@ -57,6 +63,7 @@ private:
     std::int64_t time_ms;
     std::optional<KeyStroke> stroke;
     std::int64_t jump_ms = 0;
+    std::int64_t back_ms = 0;
     std::function<void()> action;
   };
   void add(Entry entry);
@@ -68,6 +75,7 @@ private:
   std::deque<Entry> script_;
   std::int64_t start_ms_of_day_;
   std::int64_t now_ = 0;
+  std::int64_t stepped_back_ms_ = 0;
   std::int64_t last_script_ms_ = 0;
   std::int64_t settle_ms_ = 3000;
   std::int64_t waits_ = 0;

@@ -51,9 +51,11 @@ inline std::optional<KeyStroke> stroke_from_special(int code, int modifiers, boo
   return std::nullopt;
 }
 
+// The window reports Ctrl+Space and Ctrl+@ alike, as the byte 0; it is taken
+// as Ctrl+Space, which types a blank.
 inline KeyStroke stroke_from_character(unsigned char character, int modifiers, bool press) {
   return KeyStroke{KeyName::character,
-                   character,
+                   character == 0 ? static_cast<unsigned char>(' ') : character,
                    (modifiers & window_shift_bit) != 0,
                    (modifiers & window_ctrl_bit) != 0,
                    (modifiers & window_alt_bit) != 0,

@@ -188,6 +188,61 @@ TEST(Clock, CountsEveryMidnightOfAWaitLongerThanADay) {
   EXPECT_NEAR(reading.seconds_since_midnight, 36'001.001, 1e-9);
 }
 
+TEST(Clock, HoldsALeapSecondAtTheDaysLastMillisecond) {
+  // With a leap-second zone the wall clock can read 23:59:60.
+  class LeapSecondHost : public console::ScriptedHost {
+  public:
+    std::int64_t local_ms_of_day() override { return 86'400'500; }
+  };
+  LeapSecondHost host;
+  console::Console screen(host);
+  host.attach(screen);
+  const auto reading = screen.read_clock(0.001);
+  EXPECT_DOUBLE_EQ(reading.seconds_since_midnight, 86'399.999);
+  EXPECT_EQ(reading.midnights_passed, 0);
+}
+
+TEST(ClockSteppedBack, NoWaitOutlastsItsBound) {
+  struct Case {
+    std::int64_t since_ms;
+    std::int64_t left_ms;
+  };
+  for (const Case c : {Case{0, 33}, Case{10, 23}, Case{33, 0}, Case{500, 0}, Case{-1, 33}, Case{-3'600'000, 33}})
+    EXPECT_EQ(console::wait_left_ms(c.since_ms, 33), c.left_ms) << c.since_ms;
+}
+
+TEST(ClockSteppedBack, TheRefreshGoesOnTakingFrames) {
+  HeadlessGame g;
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  g.console.set_screen_mode();
+  g.console.print_item("before");
+  g.host.sleep_ms(100);
+  const std::uint64_t before = g.console.frame_sequence();
+  g.host.step_back_at(g.host.now(), 3'600'000);
+  g.host.sleep_ms(1);
+  g.console.print_item("after");
+  g.host.sleep_ms(40);
+  console::Frame frame;
+  ASSERT_TRUE(g.console.newest_frame(before, frame));
+  EXPECT_EQ(frame.cells[80].character, 'a');
+  g.console.present_frame(); // asks the refresh for its frame: comes within one period
+  EXPECT_FALSE(g.console.auto_refresh());
+  EXPECT_LE(g.host.now(), 141 + 33 + 8);
+}
+
+TEST(ClockSteppedBack, ReadsTheDayBeforeWhenSetBackPastTheStart) {
+  HeadlessGame g(1000); // 00:00:01
+  g.host.set_settle_ms(100'000);
+  g.host.jump_at(50'000, 0);
+  g.console.read_clock(0.001);
+  g.host.step_back_at(0, 2000);
+  g.host.sleep_ms(1);
+  const auto reading = g.console.read_clock(0.001);
+  EXPECT_DOUBLE_EQ(reading.seconds_since_midnight, 86'399.001);
+  EXPECT_EQ(reading.midnights_passed, -1);
+}
+
 TEST(Pause, HoldsTheGameUntilTheNextPressWhichIsDropped) {
   HeadlessGame g;
   g.host.set_settle_ms(100'000);

@@ -139,4 +139,12 @@ TEST(WindowKeys, FreeglutCodesBecomeStrokes) {
   EXPECT_TRUE(h.ctrl && h.shift && !h.alt && !h.press);
 }
 
+TEST(WindowKeys, TheByteZeroIsCtrlSpaceAndTypesABlank) {
+  KeyMapper mapper;
+  const auto values = mapper.map(console::stroke_from_character(0, console::window_ctrl_bit, true));
+  ASSERT_EQ(values.event_count, 1);
+  EXPECT_EQ(values.events[0], 32);
+  EXPECT_EQ(values.typed, (TypedKey{' ', 0}));
+}
+
 } // namespace

@@ -28,6 +28,16 @@ e2e_expect_row 1 "INVENTORY..."
 e2e_expect_row 4 "PRESS ANY KEY..."
 e2e_play @c
 
+# Shift+Tab is a key like any other on a page; Ctrl+Space types a blank, as Space does.
+e2e_play INVENTORY
+e2e_key shift+Tab
+E2E_STEPS+=(@c)
+e2e_wait_turn 5 "${E2E_STEPS[@]}"
+e2e_key a ctrl+space b
+E2E_STEPS+=(@a "@ " @b)
+e2e_wait_turn 5 "${E2E_STEPS[@]}"
+e2e_play @$'\r'
+
 # The quit word leaves the turn standing, the word at the prompt, and asks for one more key.
 e2e_play quit
 e2e_expect_row 30 "Press any key to continue"

@@ -137,4 +137,18 @@ sleep 0.3
 e2e_key b
 e2e_wait_screen '^Press any key to continue' 10
 time_up_screen_stands
+
+# Both clocks set back an hour during a reading (libfaketime reads its file again every second): the window
+# goes on redrawing, and the close button ends the game at once.
+echo "+0" >"$E2E_TMP/clock"
+e2e_launch env LD_PRELOAD="$libfaketime" FAKETIME_TIMESTAMP_FILE="$E2E_TMP/clock" FAKETIME_CACHE_DURATION=1 \
+  FAKETIME_DONT_FAKE_MONOTONIC=0
+e2e_wait_page 10
+e2e_play @x @y
+echo "-1h" >"$E2E_TMP/clock"
+sleep 2
+countdown=$(e2e_still_redraws 1 "after the clock was set back")
+[ "$(e2e_countdown_ms "$countdown")" -gt $((150 * 60000)) ] ||
+  e2e_fail "the countdown reads $countdown: the clock was not set back"
+e2e_ends_at_once "after the clock was set back" e2e_close
 echo "time_test: passed"
