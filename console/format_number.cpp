@@ -1,7 +1,9 @@
 #include "console/format_number.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace console {
 namespace {
@@ -29,16 +31,26 @@ Field parse_field(std::string_view format, std::size_t start) {
   return field;
 }
 
+// Right-aligned in `places`, or with "%" in front when it needs more.
+std::string aligned(std::string text, std::size_t places) {
+  if (text.size() > places) return '%' + text;
+  return std::string(places - text.size(), ' ') + text;
+}
+
 // The value in the field: rounded half away from zero on its exact decimal
 // expansion, right-aligned, "%" in front when it needs more places.
 std::string format_field(const Field& field, float value) {
-  // A float's decimal expansion is finite; 160 places hold all of it.
+  if (std::isnan(value)) return aligned("nan", field.length);
+  if (std::isinf(value)) return aligned(value < 0 ? "-inf" : "inf", field.length);
+  // A float's decimal expansion is finite; 160 places hold all of it, and
+  // every place behind them is a zero.
   std::array<char, 256> exact{};
   std::snprintf(exact.data(), exact.size(), "%.160f", static_cast<double>(value < 0 ? -value : value));
   std::string digits(exact.data());
   const std::size_t point = digits.find('.');
   std::string whole = digits.substr(0, point);
   std::string fraction = digits.substr(point + 1);
+  if (fraction.size() <= field.decimal_places) fraction.resize(field.decimal_places + 1, '0');
 
   std::string kept = whole + fraction.substr(0, field.decimal_places);
   if (fraction[field.decimal_places] >= '5') {
@@ -57,10 +69,7 @@ std::string format_field(const Field& field, float value) {
   const bool negative = value < 0;
   std::string number = (negative ? "-" : "") + whole;
   if (whole.empty() && number.size() < field.whole_places) number += '0';
-  if (number.size() > field.whole_places)
-    number.insert(number.begin(), '%');
-  else
-    number.insert(0, field.whole_places - number.size(), ' ');
+  number = aligned(std::move(number), field.whole_places);
   if (field.decimal_places > 0) number += '.' + fraction;
   return number;
 }

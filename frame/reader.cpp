@@ -10,12 +10,12 @@
 namespace game {
 namespace {
 
-constexpr long double seconds_per_day = 86'400.0L;
+constexpr long double ms_per_day = 86'400'000.0L;
 
-// The countdown text of a time left, in whole milliseconds rounded to the
-// nearest; built in a growable string, so no field can overrun anything.
-std::string countdown_text(long double time_left) {
-  const long double milliseconds = std::nearbyintl(time_left * 1000.0L);
+// The countdown text of a time left in milliseconds, rounded to the nearest
+// whole one; built in a growable string, so no field can overrun anything.
+std::string countdown_text(long double time_left_ms) {
+  const long double milliseconds = std::nearbyintl(time_left_ms);
   const long double whole_minutes = std::truncl(milliseconds / 60'000.0L);
   const auto minutes_left = static_cast<float>(whole_minutes);
   const auto seconds_left = static_cast<float>((milliseconds - whole_minutes * 60'000.0L) / 1000.0L);
@@ -33,6 +33,21 @@ std::string edited(std::string typed_text, int key_event) {
 }
 
 } // namespace
+
+long double time_left_ms(double deadline_time, const console::ClockReading& clock) {
+  // The deadline was the sum of a reading and the time limit, rounded to a
+  // double: a deadline within a millionth of a millisecond of a whole one is
+  // that millisecond, so that the reading exactly at it leaves no time at all.
+  const long double deadline_ms = static_cast<long double>(deadline_time) * 1000.0L;
+  const long double whole_ms = std::nearbyintl(deadline_ms);
+  const long double deadline = std::fabs(deadline_ms - whole_ms) < 1e-6L ? whole_ms : deadline_ms;
+  // The clock starts at the reading that set the deadline and counts the
+  // midnights since, so time left falls steadily through any midnight and a
+  // wait of more than a day never gives time back.
+  const long double now = std::nearbyintl(static_cast<long double>(clock.seconds_since_midnight) * 1000.0L) +
+                          ms_per_day * static_cast<long double>(clock.midnights_passed);
+  return deadline - now;
+}
 
 std::string read_timed_command(Game& game) {
   console::Console& screen = game.console;
@@ -58,17 +73,10 @@ std::string read_timed_command(Game& game) {
     key_event = screen.read_key_event();
     typed_text = edited(std::move(typed_text), key_event);
 
-    // The clock starts at the reading that set the deadline and counts the
-    // midnights since, so time left falls steadily through any midnight and
-    // a wait of more than a day never gives time back.
-    const console::ClockReading clock = screen.read_clock(0.001);
-    const long double now = static_cast<long double>(clock.seconds_since_midnight) +
-                            seconds_per_day * static_cast<long double>(clock.midnights_passed);
-    const long double time_left = static_cast<long double>(game.state.deadline_time) - now;
-
+    const long double left_ms = time_left_ms(game.state.deadline_time, screen.read_clock(0.001));
     screen.move_cursor(countdown_row, countdown_column);
-    screen.print_text(countdown_text(time_left), true);
-    if (time_left <= 0) time_up(game);
+    screen.print_text(countdown_text(left_ms), true);
+    if (left_ms <= 0) time_up(game);
     screen.present_frame();
     if (key_event == 13) break;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "frame/screens.hpp"
@@ -64,6 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"###", 2.5f, "  3"},           // half away from zero
                       FieldCase{"###", -2.5f, " -3"}, FieldCase{"##.#", 0.05f, " 0.1"},
                       FieldCase{"##.###", 1e30f, "%1000000015047466219876688855040.000"}));
+
+TEST(FormatNumber, AnyNumberOfDecimalsIsFilledWithZeros) {
+  const std::string format = "#." + std::string(300, '#');
+  std::string out;
+  console::format_number(format, 0.5f, 0, out);
+  EXPECT_EQ(out, "0.5" + std::string(299, '0'));
+  out.clear();
+  // The smallest float, 2 to the power of -149, has 149 decimal places, the last a 5; zeros follow.
+  console::format_number(format, std::numeric_limits<float>::denorm_min(), 0, out);
+  ASSERT_EQ(out.size(), 302u);
+  EXPECT_EQ(out.substr(0, 50), "0.000000000000000000000000000000000000000000001401");
+  EXPECT_EQ(out[2 + 148], '5');
+  EXPECT_EQ(out.substr(2 + 149), std::string(151, '0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotANumber, Field,
+                         ::testing::Values(FieldCase{"###", std::numeric_limits<float>::infinity(), "inf"},
+                                           FieldCase{"##.####", -std::numeric_limits<float>::infinity(), "   -inf"},
+                                           FieldCase{"##", std::numeric_limits<float>::infinity(), "%inf"},
+                                           FieldCase{"##.####", std::numeric_limits<float>::quiet_NaN(), "    nan"},
+                                           FieldCase{"#:", std::numeric_limits<float>::quiet_NaN(), "%nan:"}));
 
 TEST(FormatNumber, CopiesTextWithoutFieldsAndReturnsZero) {
   std::string out = "x";

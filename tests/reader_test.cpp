@@ -206,6 +206,51 @@ TEST_F(ReaderDeadline, TimeLeftBelowHalfAMillisecondIsStillPresented) {
   EXPECT_EQ(g.console.row_text(27).substr(0, 2), "> ");
 }
 
+// At 00:02:08.163 the deadline, the reading plus 7200 s rounded to a double,
+// is not exactly the reading taken two hours later.
+class ReaderAtAnInexactDeadline : public Reader {
+public:
+  ReaderAtAnInexactDeadline() : Reader(128'163) {}
+
+  // The second frame reads the clock `ms_after` the deadline was set: the
+  // clock leaps at 20 ms, in the pacing sleep from 17 to 26 ms before that
+  // frame, which then follows at once, the schedule being far behind.
+  void second_frame_at(std::int64_t ms_after) {
+    g.host.jump_at(20, ms_after - 26);
+    g.host.set_settle_ms(10); // the script ends before the third frame
+    read();
+  }
+};
+
+TEST_F(ReaderAtAnInexactDeadline, AFrameExactlyTwoHoursOnEndsTheGame) {
+  second_frame_at(7'200'000);
+  EXPECT_EQ(g.console.row_text(30).substr(0, 25), "Press any key to continue");
+  EXPECT_EQ(g.console.row_text(1).substr(0, game::time_up_lines[0].size()), game::time_up_lines[0]);
+}
+
+TEST_F(ReaderAtAnInexactDeadline, AFrameOneMillisecondBeforeIsPresented) {
+  second_frame_at(7'199'999);
+  EXPECT_TRUE(outcome.script_exhausted);
+  EXPECT_EQ(g.console.row_text(2).substr(31, 11), "   0: 0.001");
+}
+
+// Over a day of start moments, the reading two hours after the one that set
+// the deadline leaves exactly no time, and a millisecond earlier exactly one.
+TEST(TimeLeft, IsCountedInWholeMillisecondsFromTheDeadline) {
+  constexpr std::int64_t day = 86'400'000;
+  auto reading = [](std::int64_t ms) {
+    return console::ClockReading{static_cast<double>(ms % day) / 1000.0, ms / day};
+  };
+  int inexact_sums = 0;
+  for (std::int64_t start = 0; start < day; start += 997) {
+    const double deadline = reading(start).seconds_since_midnight + 7200;
+    inexact_sums += static_cast<long double>(deadline) * 1000 != static_cast<long double>(start + 7'200'000);
+    EXPECT_EQ(game::time_left_ms(deadline, reading(start + 7'200'000)), 0) << start;
+    EXPECT_EQ(game::time_left_ms(deadline, reading(start + 7'199'999)), 1) << start;
+  }
+  EXPECT_GT(inexact_sums, 0); // the sample holds the start moments that went wrong
+}
+
 class ReaderAcrossMidnight : public Reader {
 public:
   ReaderAcrossMidnight() : Reader(86'400'000 - 1000) {} // the deadline is set at 23:59:59
