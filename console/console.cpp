@@ -221,7 +221,7 @@ void Console::end_program() {
     page_.set_text_window(screen_rows, screen_rows);
     page_.move_cursor(screen_rows, 1);
     page_.print_text("", true);
-    page_.print_text("Press any key to continue", false);
+    page_.print_text(end_prompt, false);
     while (!read_typed_key_locked().empty()) {
     }
     auto_refresh_ = true;

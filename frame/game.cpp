@@ -130,20 +130,11 @@ void show_help_page(Game& game) {
 }
 
 void show_inventory_page(Game& game) {
-  struct Listed {
-    ItemCell cell;
-    std::string_view name;
-  };
-  static constexpr std::array<Listed, 5> listed = {{{ItemCell::apple_held, "APPLES"},
-                                                    {ItemCell::beer_held, "BEER"},
-                                                    {ItemCell::toffee_held, "TOFFEE"},
-                                                    {ItemCell::newspaper_held, "NEWSPAPER"},
-                                                    {ItemCell::bible_held, "BIBLE"}}};
   console::Console& screen = game.console;
   screen.clear_screen();
   screen.print_item(inventory_heading);
   screen.print_item("");
-  for (const Listed& item : listed)
+  for (const InventoryName& item : inventory_names)
     if (game.state.cell(item.cell) == 1) screen.print_item(item.name);
   screen.print_item("");
   screen.print_item(press_any_key);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "frame/game_state.hpp"
+
 namespace game {
 
 inline constexpr std::array<std::string_view, 7> title_banner = {
@@ -56,6 +58,16 @@ constexpr bool hyphens_in_column_30() {
 static_assert(hyphens_in_column_30());
 
 inline constexpr std::string_view inventory_heading = "INVENTORY...";
+// The inventory page lists each carried item under its name, in this order.
+struct InventoryName {
+  ItemCell cell;
+  std::string_view name;
+};
+inline constexpr std::array<InventoryName, 5> inventory_names = {{{ItemCell::apple_held, "APPLES"},
+                                                                  {ItemCell::beer_held, "BEER"},
+                                                                  {ItemCell::toffee_held, "TOFFEE"},
+                                                                  {ItemCell::newspaper_held, "NEWSPAPER"},
+                                                                  {ItemCell::bible_held, "BIBLE"}}};
 
 inline constexpr std::string_view countdown_format = " ###:##.###";
 inline constexpr int countdown_row = 2;

@@ -45,9 +45,10 @@ constexpr std::string_view examine_bodies_answer[] = {
     "I cannot bear to look at them, so many innocent dead.",
     "May they find the rest that was taken from them here.",
 };
-// The first row is wider than the screen and wraps onto a second row.
+// The first row is wider than the screen; its column 80 is a blank, so the
+// part that wraps onto the second row is a whole word.
 constexpr std::string_view examine_rubble_answer[] = {
-    "A heap of broken stone and timber, all that is left of what once stood proudly here.",
+    "A heap of stone and timber, all that is left of what stood so proudly only days ago.",
     "It stands as a tombstone for everything that mankind ever achieved.",
 };
 constexpr std::string_view examine_burnt_buildings_answer[] = {
@@ -322,13 +323,13 @@ constexpr std::string_view examine_voice_answer[] = {
     "The voice of a soldier calling out to whoever or whatever?",
 };
 constexpr std::string_view examine_school_master_answer[] = {
-    "The school master's body hangs at the window, stiff and grey.",
+    "The school master's body sags limp across the sill, his face grey.",
     "I can only hope that none of his pupils ever saw him like this.",
 };
 constexpr std::string_view talk_to_soldier_at_170_answer[] = {
     "The soldier lowers his rifle. -You're a lucky man to have survived, sir.",
     "The creatures are in retreat now, every last one of them.",
-    "We're driving them back at last.-",
+    "We're driving them back, street by street.-",
 };
 constexpr std::string_view talk_to_soldier_at_179_answer[] = {
     "Hurry, hurry, we have to leave now people.",
@@ -338,7 +339,7 @@ constexpr std::string_view examine_roadway_answer[] = {
     "Rough as it is, it is a quick way out of here.",
 };
 constexpr std::string_view examine_martians_at_185_answer[] = {
-    "Several dead Martians lie sprawled across the road.",
+    "Several dead Martians lie sprawled along the verges of the road.",
     "Who could have killed beings so far advanced beyond us?",
 };
 constexpr std::string_view examine_old_man_at_198_answer[] = {

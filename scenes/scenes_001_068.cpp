@@ -22,8 +22,8 @@ constexpr std::string_view location_001[] = {
 static_assert(std::size(location_001) == 6 && rows_are_well_formed(location_001));
 
 constexpr std::string_view location_002[] = {
-    " Columns of smoke climb into a dull grey sky, and from beneath the      ",
-    " rubble come the faint cries of people trapped there.                   ",
+    " Columns of smoke climb into a dull grey sky above you, and from beneath",
+    " the rubble you hear the faint cries of people trapped there.           ",
 };
 static_assert(std::size(location_002) == 2 && rows_are_well_formed(location_002));
 
@@ -38,7 +38,7 @@ static_assert(std::size(location_003) == 5 && rows_are_well_formed(location_003)
 
 constexpr std::string_view location_004[] = {
     " Along the path the cries of the crowd grow fainter with every step you ",
-    " take, until at last there is not a sound to be heard anywhere.         ",
+    " take, until there is not a sound to be heard anywhere.                 ",
     " No bird sings...no dog barks...not a single cloud hangs in the sky.    ",
     " And yet the air carries the smell of a storm that is on its way.       ",
 };
@@ -91,7 +91,7 @@ constexpr std::string_view location_011[] = {
     " You are on this journey to learn what has become of the world you knew.",
     " Ideas race through your mind faster than you can follow them. It is a  ",
     " mind that evolution shaped over countless ages of trial and error, and ",
-    " yet it was never made to make sense of a day like this one.            ",
+    " yet nothing in all those ages prepared it for a day like this one.     ",
 };
 static_assert(std::size(location_011) == 4 && rows_are_well_formed(location_011));
 
@@ -129,9 +129,9 @@ constexpr std::string_view location_017[] = {
 static_assert(std::size(location_017) == 3 && rows_are_well_formed(location_017));
 
 constexpr std::string_view location_018[] = {
-    " A strange sound fills the air, and with it comes a smell of fresh earth",
-    " and of a flour mill. The priest holds his bible out before him and     ",
-    " talks to himself, as if praying for strength.                          ",
+    " A strange sound fills your ears, and with it you catch a smell of fresh",
+    " earth and of a flour mill. Ahead of you the priest holds his bible out ",
+    " before him and talks to himself, as if praying for strength.           ",
 };
 static_assert(std::size(location_018) == 3 && rows_are_well_formed(location_018));
 
@@ -144,10 +144,10 @@ constexpr std::string_view location_019[] = {
 static_assert(std::size(location_019) == 4 && rows_are_well_formed(location_019));
 
 constexpr std::string_view location_020[] = {
-    " The priest stops before the metal cylinder and raises his bible high   ",
+    " You watch the priest stop before the metal cylinder and raise his bible",
     " towards it. He shouts at it, then prays aloud in a trembling voice.    ",
     " Whatever is inside the cylinder takes notice. A bright red beam leaps  ",
-    " out, and in an instant the priest is wiped from the face of the earth. ",
+    " out, and before your very eyes the priest is wiped from the earth.     ",
 };
 static_assert(std::size(location_020) == 4 && rows_are_well_formed(location_020));
 
@@ -217,9 +217,9 @@ constexpr std::string_view location_029[] = {
 static_assert(std::size(location_029) == 4 && rows_are_well_formed(location_029));
 
 constexpr std::string_view location_030[] = {
-    " The cobblestone road comes to an end here and becomes a dirt trail. A  ",
-    " gust of wind plays across the path, bending the long grass on either   ",
-    " side of it, and for a moment it is a fine sight.                       ",
+    " The cobblestone road you have been following ends here and becomes a   ",
+    " dirt trail. A gust of wind plays across the path, bending the long     ",
+    " grass on either side of you, and for a moment it is a fine sight.      ",
 };
 static_assert(std::size(location_030) == 3 && rows_are_well_formed(location_030));
 
@@ -351,7 +351,7 @@ static_assert(std::size(location_049) == 2 && rows_are_well_formed(location_049)
 
 constexpr std::string_view location_050[] = {
     " Everything has fallen uncannily quiet. The forest has turned into a    ",
-    " bewildering labyrinth, and every path looks like the last.             ",
+    " bewildering labyrinth, where every path looks the same as the next.    ",
 };
 static_assert(std::size(location_050) == 2 && rows_are_well_formed(location_050));
 
@@ -403,9 +403,9 @@ constexpr std::string_view location_058[] = {
 static_assert(std::size(location_058) == 1 && rows_are_well_formed(location_058));
 
 constexpr std::string_view location_059[] = {
-    " At last a stone path leads you out of this ordeal. On it stands a lone ",
-    " soldier in uniform, separated from his comrades. By the cannon on his  ",
-    " cap badge you know him for an artilleryman.                            ",
+    " To your relief, a stone path leads you out of this ordeal. On it stands",
+    " a lone soldier in uniform, separated from his comrades. By the cannon  ",
+    " on his cap badge you know him for an artilleryman.                     ",
 };
 static_assert(std::size(location_059) == 3 && rows_are_well_formed(location_059));
 
@@ -457,8 +457,8 @@ static_assert(std::size(location_067) == 1 && rows_are_well_formed(location_067)
 
 constexpr std::string_view location_068[] = {
     " The artilleryman stands before you once more, a rifle in his hands and ",
-    " a newly lit cigarette between his lips. The trees lie behind you now.  ",
-    " You are out of the forest at last.                                     ",
+    " a newly lit cigarette between his lips. After so many hours among the  ",
+    " trees, you are out of the forest at last.                              ",
 };
 static_assert(std::size(location_068) == 3 && rows_are_well_formed(location_068));
 

@@ -10,7 +10,7 @@ namespace scenes {
 namespace {
 
 constexpr std::string_view location_069[] = {
-    " You leave the clearing and the last of the trees behind you. Columns of",
+    " The clearing falls behind you as you walk out into the open. Columns of",
     " dark smoke climb into the sky, and far off, among the ruins of a town, ",
     " the creatures move from street to street... as if hunting for people.  ",
     " Where has everybody gone? Am I the only one left?                      ",
@@ -72,7 +72,7 @@ constexpr std::string_view location_077[] = {
 static_assert(std::size(location_077) == 7 && rows_are_well_formed(location_077));
 
 constexpr std::string_view location_078[] = {
-    " Shaken, you understand at last that the invaders feed on us, on people.",
+    " Shaken, you grasp the truth. The invaders feed on us, on living people.",
 };
 static_assert(std::size(location_078) == 1 && rows_are_well_formed(location_078));
 
@@ -92,8 +92,8 @@ constexpr std::string_view location_080[] = {
 static_assert(std::size(location_080) == 3 && rows_are_well_formed(location_080));
 
 constexpr std::string_view location_081[] = {
-    " You reach the pond at last. The invaders and their killing have spared ",
-    " it, and as you stand at its edge the sun breaks through the clouds.    ",
+    " You come to the pond. The invaders and their killing have spared it,   ",
+    " and as you stand at its edge the sun breaks through the clouds.        ",
 };
 static_assert(std::size(location_081) == 2 && rows_are_well_formed(location_081));
 
@@ -218,7 +218,7 @@ static_assert(std::size(location_098) == 3 && rows_are_well_formed(location_098)
 
 constexpr std::string_view location_099[] = {
     " Out on the open ground you recognise the bare footings of a stone      ",
-    " house. As a boy you played here with your friends through the long     ",
+    " house. Years ago you played here with your friends through the long    ",
     " summer holidays, when the walls still stood.                           ",
 };
 static_assert(std::size(location_099) == 3 && rows_are_well_formed(location_099));
@@ -456,8 +456,8 @@ constexpr std::string_view location_133[] = {
 static_assert(std::size(location_133) == 2 && rows_are_well_formed(location_133));
 
 constexpr std::string_view location_134[] = {
-    " Is this a dream, or has loneliness driven you mad at last? You cannot  ",
-    " help yourself, and you laugh out loud.                                 ",
+    " Is this a dream, or has loneliness driven you out of your mind? You    ",
+    " cannot help yourself, and you laugh out loud.                          ",
 };
 static_assert(std::size(location_134) == 2 && rows_are_well_formed(location_134));
 
@@ -501,8 +501,8 @@ constexpr std::string_view location_141[] = {
 static_assert(std::size(location_141) == 1 && rows_are_well_formed(location_141));
 
 constexpr std::string_view location_142[] = {
-    " You stop without a sound. Ahead of you a Martian stands over a fallen  ",
-    " one of its kind, and its loud cries ring out between the houses. What  ",
+    " You stop without a sound. Ahead of you a Martian, badly wounded and    ",
+    " dying itself, cries out loudly over a fallen one of its kind. What     ",
     " could have killed such a creature, you wonder?                         ",
 };
 static_assert(std::size(location_142) == 3 && rows_are_well_formed(location_142));
@@ -520,9 +520,9 @@ constexpr std::string_view location_144[] = {
 static_assert(std::size(location_144) == 2 && rows_are_well_formed(location_144));
 
 constexpr std::string_view location_145[] = {
-    " One of the huge Martian machines stands motionless in the square. It   ",
-    " has not stirred for a long while, and as far as you can tell the       ",
-    " creature inside it is dead.                                            ",
+    " One of the huge Martian machines stands motionless in the middle of    ",
+    " the square. It has not stirred for a long while, and whatever sits     ",
+    " inside it seems dead.                                                  ",
 };
 static_assert(std::size(location_145) == 3 && rows_are_well_formed(location_145));
 

@@ -59,8 +59,8 @@ static_assert(std::size(location_168) == 2 && rows_are_well_formed(location_168)
 constexpr std::string_view location_169[] = {
     " Little by little the fighting fades, until the only sound left is the  ",
     " retreating machine, its works grinding and shrieking with every step.  ",
-    " At last it fails altogether and topples onto a row of houses. You can  ",
-    " only hope that nobody was inside them.                                 ",
+    " In the end it fails altogether and topples onto a row of houses. You   ",
+    " can only hope that nobody was inside them.                             ",
 };
 static_assert(std::size(location_169) == 4 && rows_are_well_formed(location_169));
 
@@ -86,7 +86,7 @@ constexpr std::string_view location_173[] = {
 static_assert(std::size(location_173) == 1 && rows_are_well_formed(location_173));
 
 constexpr std::string_view location_174[] = {
-    " Nothing can be trusted to be what it looks like. Am I the one losing?  ",
+    " Nothing can be trusted to be what it looks like. Am I losing my mind?  ",
 };
 static_assert(std::size(location_174) == 1 && rows_are_well_formed(location_174));
 
@@ -101,8 +101,8 @@ constexpr std::string_view location_176[] = {
     " reaches you, a blast rolls through the block. A few shots of cannon    ",
     " have struck the invaders' second sun, and now that it has gone dark,   ",
     " soldiers throw ropes over it and drag it down to the ground. The emblem",
-    " of the enemy lies in the dirt, brought low at last by nothing more than",
-    " the guns of men.                                                       ",
+    " of the enemy lies in the dirt, brought low by nothing more than the    ",
+    " guns of men.                                                           ",
 };
 static_assert(std::size(location_176) == 6 && rows_are_well_formed(location_176));
 
@@ -119,7 +119,7 @@ static_assert(std::size(location_178) == 2 && rows_are_well_formed(location_178)
 
 constexpr std::string_view location_179[] = {
     " The soldiers stare at me in astonishment. -You're lucky to have come   ",
-    " through this alive, sir,- a teenage soldier tells me.                  ",
+    " through this alive, sir,- a soldier still in his teens tells me.       ",
 };
 static_assert(std::size(location_179) == 2 && rows_are_well_formed(location_179));
 
@@ -129,8 +129,8 @@ constexpr std::string_view location_180[] = {
 static_assert(std::size(location_180) == 1 && rows_are_well_formed(location_180));
 
 constexpr std::string_view location_181[] = {
-    " Here begins the road to a port held by the army. At last there is a way",
-    " out of the city, and it leads away to the north.                       ",
+    " Here begins the road to a port held by the army, and with it the way   ",
+    " out of the city that you have been seeking. It leads away to the north.",
 };
 static_assert(std::size(location_181) == 2 && rows_are_well_formed(location_181));
 
@@ -157,7 +157,7 @@ constexpr std::string_view location_185[] = {
 static_assert(std::size(location_185) == 2 && rows_are_well_formed(location_185));
 
 constexpr std::string_view location_186[] = {
-    " Your feelings overflow. It is over, it is over at last.                ",
+    " Your feelings overflow, and you cannot hold them back. It is over.     ",
 };
 static_assert(std::size(location_186) == 1 && rows_are_well_formed(location_186));
 
@@ -194,7 +194,7 @@ static_assert(std::size(location_191) == 2 && rows_are_well_formed(location_191)
 
 constexpr std::string_view location_192[] = {
     " For the first time in many days birds are flying overhead again, and I ",
-    " shed tears of relief at being free at last. Yet a mile or so away a    ",
+    " shed tears of relief to feel free once more. Yet a mile or so away a   ",
     " Martian still lurches about, clumsy and aimless, like a toy in the     ",
     " hands of a child who has grown tired of it.                            ",
 };
