@@ -1,13 +1,6 @@
-# The console font and the window tools built on it.
-#
 # console_font: a static library holding console::glyph_rows (console/font.hpp),
-#   generated at build time from Debian's public-domain Lat15-VGA16 console font,
-#   so the program reads no font file at run time.
-# screen_grab: reads a real window back into 80 by 30 lines of text.
-# wm_close: asks the window manager to close a window, as its close button does.
-# wm_probe: waits until the window manager maps a new window.
-
-get_filename_component(font_source_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+# generated at build time from Debian's public-domain Lat15-VGA16 console font,
+# so the program reads no font file at run time.
 
 set(CONSOLE_FONT_FILE "/usr/share/consolefonts/Lat15-VGA16.psf.gz"
     CACHE FILEPATH "The gzip-compressed 8 by 16 PSF font compiled into the console")
@@ -32,7 +25,7 @@ add_custom_command(
   COMMENT "Decompressing the console font ${font_name}"
   VERBATIM)
 
-add_executable(psf_to_cpp "${font_source_root}/tools/psf_to_cpp.cpp")
+add_executable(psf_to_cpp "${CMAKE_CURRENT_LIST_DIR}/../tools/psf_to_cpp.cpp")
 
 add_custom_command(
   OUTPUT "${font_cpp}"
@@ -42,15 +35,4 @@ add_custom_command(
   VERBATIM)
 
 add_library(console_font STATIC "${font_cpp}")
-target_include_directories(console_font PUBLIC "${font_source_root}")
-
-find_package(X11 REQUIRED)
-
-add_executable(screen_grab "${font_source_root}/tools/screen_grab.cpp")
-target_link_libraries(screen_grab PRIVATE console_font X11::X11)
-
-add_executable(wm_close "${font_source_root}/tools/wm_close.cpp")
-target_link_libraries(wm_close PRIVATE X11::X11)
-
-add_executable(wm_probe "${font_source_root}/tools/wm_probe.cpp")
-target_link_libraries(wm_probe PRIVATE X11::X11)
+target_link_libraries(console_font PUBLIC orvandel_console)

@@ -113,7 +113,11 @@ void handle_command(Game& game) {
   if (is_one_of(command, help_words)) show_help_page(game);
   if (is_one_of(command, inventory_words)) show_inventory_page(game);
   if (world::run_movement_commands(game.state)) return; // command_done
-  interactions::run_object_commands(game);
+  switch (interactions::run_object_commands(game)) {
+  case interactions::RuleEnding::martian_death: show_martian_death(game);
+  case interactions::RuleEnding::victory: show_victory_ending(game);
+  case interactions::RuleEnding::continue_chain: return; // command_done
+  }
 }
 
 void show_help_page(Game& game) {

@@ -7,14 +7,9 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "frame/game_state.hpp"
+#include "frame/state/game_state.hpp"
 
 namespace game {
-
-struct Game {
-  console::Console& console;
-  GameState state;
-};
 
 inline constexpr std::array<std::string_view, 4> quit_words = {"END", "QUIT", "EXIT", "Q"};
 inline constexpr std::array<std::string_view, 2> help_words = {"HELP", "H"};

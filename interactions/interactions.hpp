@@ -1,12 +1,13 @@
 // The walk over the object and character rules.
 #pragma once
 
-namespace game {
-struct Game;
-}
+#include "frame/state/game_state.hpp"
+#include "interactions/command_rule.hpp"
 
 namespace interactions {
 
-void run_object_commands(game::Game& game);
+// Runs every rule that matches the command, in table order, and tells the
+// ending the last of them reached: a rule that ends the story stops the walk.
+RuleEnding run_object_commands(game::Game& game);
 
 } // namespace interactions

@@ -1,4 +1,3 @@
-#include "frame/game.hpp"
 #include "interactions/interactions.hpp"
 #include "interactions/rule_table.hpp"
 
@@ -14,7 +13,7 @@ bool matches(const CommandRule& rule, const game::GameState& state) {
 
 } // namespace
 
-void run_object_commands(game::Game& game) {
+RuleEnding run_object_commands(game::Game& game) {
   for (const CommandRule& rule : object_command_rules) {
     if (!matches(rule, game.state)) continue;
     if (rule.cell_change) game.state.cell(rule.cell_change->cell) = rule.cell_change->value;
@@ -22,9 +21,9 @@ void run_object_commands(game::Game& game) {
     for (std::string_view row : rule.answer_rows)
       game.console.print_item(row);
     if (rule.response_style == ResponseStyle::full_screen) game.console.wait_for_key();
-    if (rule.ending == RuleEnding::martian_death) game::show_martian_death(game);
-    if (rule.ending == RuleEnding::victory) game::show_victory_ending(game);
+    if (rule.ending != RuleEnding::continue_chain) return rule.ending;
   }
+  return RuleEnding::continue_chain;
 }
 
 } // namespace interactions

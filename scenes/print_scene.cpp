@@ -1,6 +1,5 @@
 #include "scenes/print_scene.hpp"
 
-#include "frame/game.hpp"
 #include "scenes/scene_table.hpp"
 
 namespace scenes {

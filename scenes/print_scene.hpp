@@ -3,9 +3,7 @@
 
 #include <string_view>
 
-namespace game {
-struct Game;
-}
+#include "frame/state/game_state.hpp"
 
 namespace scenes {
 

@@ -89,11 +89,14 @@ bool splits_a_word(std::string_view line) {
 // whole words in `lines`, also where a row break or a box bar falls inside it.
 std::size_t count_phrase(std::span<const std::string_view> lines, std::string_view phrase) {
   std::string text;
-  for (std::string_view line : lines)
-    for (char c : " " + std::string(line)) {
+  for (std::string_view line : lines) {
+    std::string row(1, ' '); // the row break
+    row += line;
+    for (char c : row) {
       const char shown = c == '|' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (shown != ' ' || text.empty() || text.back() != ' ') text += shown;
     }
+  }
   std::size_t count = 0;
   for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
     const std::size_t end = at + phrase.size();

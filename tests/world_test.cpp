@@ -171,8 +171,10 @@ std::vector<Deviation> deviations_from(const std::array<std::array<int, Columns>
     for (std::ptrdiff_t c = 0; c < static_cast<std::ptrdiff_t>(Columns); ++c) {
       const int here = cell(r, c);
       const std::array<int, 4> next = {cell(r - 1, c), cell(r, c + 1), cell(r + 1, c), cell(r, c - 1)};
-      for (Direction d : all_directions)
-        if (target(here, d) != next[d]) found.push_back({d, here, target(here, d), next[d]});
+      for (std::size_t i = 0; i < all_directions.size(); ++i) {
+        const Direction d = all_directions[i];
+        if (target(here, d) != next[i]) found.push_back({d, here, target(here, d), next[i]});
+      }
     }
   std::ranges::sort(found);
   return found;

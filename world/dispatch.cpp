@@ -1,4 +1,3 @@
-#include "frame/game.hpp"
 #include "scenes/print_scene.hpp"
 #include "world/world.hpp"
 

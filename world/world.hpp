@@ -4,11 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "frame/game_state.hpp"
-
-namespace game {
-struct Game;
-}
+#include "frame/state/game_state.hpp"
 
 namespace world {
 

@@ -17,7 +17,8 @@ void on_display() {
 }
 
 void on_timer(int) {
-  pixels[static_cast<std::size_t>(shade) * 3 + 1] = ++shade;
+  ++shade;
+  pixels[static_cast<std::size_t>(shade) * 3 + 1] = shade;
   glutPostRedisplay();
   glutTimerFunc(33, on_timer, 0);
 }

@@ -1,9 +1,12 @@
-// The game's single set of values, owned by the game thread.
+// The game's single set of values, owned by the game thread, and the
+// console the game works on.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "console/console.hpp"
 
 namespace game {
 
@@ -41,17 +44,28 @@ struct GameState {
   std::string command_text;
   int apple_held = 0;
 
-  [[nodiscard]] int& cell(ItemCell item) {
+private:
+  template <typename State> static auto& cell_of(State& state, ItemCell item) {
     switch (item) {
-    case ItemCell::apple_held: return apple_held;
-    case ItemCell::beer_held: return beer_held;
-    case ItemCell::toffee_held: return toffee_held;
-    case ItemCell::newspaper_held: return newspaper_held;
-    case ItemCell::bible_held: return bible_held;
+    case ItemCell::apple_held: return state.apple_held;
+    case ItemCell::beer_held: return state.beer_held;
+    case ItemCell::toffee_held: return state.toffee_held;
+    case ItemCell::newspaper_held: return state.newspaper_held;
+    case ItemCell::bible_held: return state.bible_held;
     }
-    return apple_held;
+    return state.apple_held;
   }
-  [[nodiscard]] int cell(ItemCell item) const { return const_cast<GameState*>(this)->cell(item); }
+
+public:
+  [[nodiscard]] int& cell(ItemCell item) { return cell_of(*this, item); }
+  [[nodiscard]] int cell(ItemCell item) const { return cell_of(*this, item); }
+};
+
+// What every part of the game works on: the console it draws on and reads
+// keys from, and the state.
+struct Game {
+  console::Console& console;
+  GameState state;
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "console/glut_window.hpp"
+#include "console/window/glut_window.hpp"
 #include "console/real_host.hpp"
 #include "frame/game.hpp"
 

@@ -1,4 +1,4 @@
-#include "console/glut_window.hpp"
+#include "console/window/glut_window.hpp"
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>
