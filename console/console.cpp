@@ -18,7 +18,7 @@ Console::Console(Host& host) : host_(host) {}
 void Console::set_screen_mode() {
   std::scoped_lock lock(mutex_);
   page_.set_screen_mode();
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 void Console::set_text_colors(int foreground, int background) {
@@ -29,19 +29,19 @@ void Console::set_text_colors(int foreground, int background) {
 void Console::clear_screen() {
   std::scoped_lock lock(mutex_);
   page_.clear_screen();
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 void Console::ensure_item_fits(std::string_view text) {
   std::scoped_lock lock(mutex_);
   page_.ensure_item_fits(text);
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 void Console::print_text(std::string_view text, bool line_break) {
   std::scoped_lock lock(mutex_);
   page_.print_text(text, line_break);
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 void Console::print_item(std::string_view text) {
@@ -49,7 +49,7 @@ void Console::print_item(std::string_view text) {
   page_.ensure_item_fits(text);
   page_.print_text(text, false);
   page_.print_text("", true);
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 void Console::move_cursor(int row, int column) {
@@ -57,12 +57,12 @@ void Console::move_cursor(int row, int column) {
   page_.move_cursor(row, column);
 }
 
-int Console::cursor_row() {
+int Console::cursor_row() const {
   std::scoped_lock lock(mutex_);
   return page_.cursor_row();
 }
 
-int Console::cursor_column() {
+int Console::cursor_column() const {
   std::scoped_lock lock(mutex_);
   return page_.cursor_column();
 }
@@ -70,7 +70,7 @@ int Console::cursor_column() {
 void Console::copy_page(int source, int destination) {
   std::scoped_lock lock(mutex_);
   page_.copy_page(source, destination);
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 void Console::take_frame() {
@@ -85,12 +85,12 @@ void Console::present_frame() {
   yield_point(lock);
   if (!auto_refresh_) {
     take_frame();
-    signal_.notify_all();
+    host_.notify(signal_);
     return;
   }
   // The refresh side takes this frame at its next refresh and switches off.
   switch_off_requested_ = true;
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
   while (auto_refresh_)
     wait_locked(lock, idle_wait_ms);
 }
@@ -99,7 +99,7 @@ void Console::resume_auto_refresh() {
   std::scoped_lock lock(mutex_);
   auto_refresh_ = true;
   switch_off_requested_ = false;
-  refresh_signal_.notify_one();
+  host_.notify(refresh_signal_);
 }
 
 int Console::read_key_event() {
@@ -226,7 +226,7 @@ void Console::end_program() {
     }
     auto_refresh_ = true;
     switch_off_requested_ = false;
-    refresh_signal_.notify_one();
+    host_.notify(refresh_signal_);
     while (read_typed_key_locked().empty())
       wait_locked(lock, idle_wait_ms);
   }
@@ -254,7 +254,7 @@ void Console::key_input(const KeyStroke& stroke) {
     } else {
       push_events(values);
     }
-    signal_.notify_all();
+    host_.notify(signal_);
     return;
   }
   if (values.starts_pause) {
@@ -265,86 +265,84 @@ void Console::key_input(const KeyStroke& stroke) {
   if (values.typed && typed_count_ < typed_key_capacity)
     typed_[(typed_head_ + typed_count_++) % typed_key_capacity] = *values.typed;
   if (stroke.press) ++key_presses_;
-  signal_.notify_all();
+  host_.notify(signal_);
 }
 
-bool Console::refresh_locked() {
-  const std::int64_t now = host_.elapsed_ms();
-  if (now < last_refresh_ms_) last_refresh_ms_ = now - refresh_period_ms; // the clock stepped back: refresh now
-  if (now - last_refresh_ms_ < refresh_period_ms) return false;
-  last_refresh_ms_ = now - last_refresh_ms_ < 2 * refresh_period_ms ? last_refresh_ms_ + refresh_period_ms : now;
-  if (!auto_refresh_) return false;
-  if (switch_off_requested_) {
-    take_frame();
-    auto_refresh_ = false;
-    switch_off_requested_ = false;
-    signal_.notify_all();
-    return true;
-  }
-  if (page_.version() == framed_version_) return false;
-  take_frame();
-  return true;
-}
-
-void Console::refresh_tick() {
-  std::scoped_lock lock(mutex_);
-  refresh_locked();
+bool Console::frame_wanted() const {
+  return auto_refresh_ && (switch_off_requested_ || page_.version() != framed_version_);
 }
 
 void Console::run_refresh() {
   std::unique_lock lock(mutex_);
-  for (;;) {
-    refresh_signal_.wait(
-        lock, [this] { return auto_refresh_ && (switch_off_requested_ || page_.version() != framed_version_); });
-    const std::int64_t wait_ms = wait_left_ms(host_.elapsed_ms() - last_refresh_ms_, refresh_period_ms);
+  while (!refresh_stopped_) {
+    if (!frame_wanted()) {
+      host_.wait(lock, refresh_signal_, refresh_idle_ms); // until the page changes or a frame is asked for
+      continue;
+    }
+    const std::int64_t now = host_.elapsed_ms();
+    if (now < last_refresh_ms_) last_refresh_ms_ = now - refresh_period_ms; // the clock stepped back: refresh now
+    const std::int64_t wait_ms = wait_left_ms(now - last_refresh_ms_, refresh_period_ms);
     if (wait_ms > 0) {
       lock.unlock();
       host_.sleep_ms(static_cast<int>(wait_ms));
       lock.lock();
       continue;
     }
-    refresh_locked();
+    // On the period's grid while it keeps up; a refresh more than a period late starts the grid again.
+    last_refresh_ms_ = now - last_refresh_ms_ < 2 * refresh_period_ms ? last_refresh_ms_ + refresh_period_ms : now;
+    take_frame();
+    if (switch_off_requested_) {
+      auto_refresh_ = false;
+      switch_off_requested_ = false;
+      host_.notify(signal_);
+    }
   }
 }
 
-bool Console::newest_frame(std::uint64_t last_seen, Frame& frame) {
+void Console::stop_refresh() {
+  std::scoped_lock lock(mutex_);
+  refresh_stopped_ = true;
+  host_.notify(refresh_signal_);
+}
+
+bool Console::newest_frame(std::uint64_t last_seen, Frame& frame) const {
   std::scoped_lock lock(mutex_);
   if (frame_.sequence == last_seen) return false;
   frame = frame_;
   return true;
 }
 
-std::uint64_t Console::frame_sequence() {
+std::uint64_t Console::frame_sequence() const {
   std::scoped_lock lock(mutex_);
   return frame_.sequence;
 }
 
-std::string Console::screen_text() {
+std::string Console::screen_text() const {
   std::scoped_lock lock(mutex_);
   return page_.text();
 }
 
-std::string Console::row_text(int row) {
+std::string Console::row_text(int row) const {
   std::scoped_lock lock(mutex_);
   return page_.row_text(row);
 }
 
-bool Console::auto_refresh() {
+bool Console::auto_refresh() const {
   std::scoped_lock lock(mutex_);
   return auto_refresh_;
 }
 
-std::size_t Console::key_events_held() {
+std::size_t Console::key_events_held() const {
   std::scoped_lock lock(mutex_);
   return events_count_;
 }
 
-std::size_t Console::typed_keys_held() {
+std::size_t Console::typed_keys_held() const {
   std::scoped_lock lock(mutex_);
   return typed_count_;
 }
 
-Page Console::page_copy() {
+Page Console::page_copy() const {
   std::scoped_lock lock(mutex_);
   return page_;
 }

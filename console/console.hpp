@@ -1,7 +1,14 @@
 // The text console: the page, the two key queues, presentation of frames,
 // the clock and the end of the program. The game thread calls the game-side
-// operations; the window side (key_input, refresh_tick, newest_frame) runs
-// on the console's own threads. All state is guarded by one mutex.
+// operations; the window side (key_input, newest_frame) and the refresh
+// thread (run_refresh) run on the console's own threads.
+//
+// One mutex guards what the threads share: the page, the key queues, the
+// pause, the presentation state (auto_refresh, the frame, the refresh grid)
+// and the clock's start. The schedule of limit_frame_rate is the game
+// thread's alone and unguarded. Every wait and sleep, and every wake-up of a
+// waiting thread, goes through the Host, so that a scripted host can run the
+// real threads on a virtual clock.
 #pragma once
 
 #include <array>
@@ -22,6 +29,7 @@ namespace console {
 inline constexpr std::size_t key_event_slots = 8192; // holds at most 8191 events
 inline constexpr std::size_t typed_key_capacity = 15;
 inline constexpr int refresh_period_ms = 33;
+inline constexpr int refresh_idle_ms = 1000; // bounds the refresh thread's wait for a change
 inline constexpr std::string_view end_prompt = "Press any key to continue"; // row 30, as the program ends
 
 struct Frame {
@@ -48,8 +56,8 @@ public:
   void print_text(std::string_view text, bool line_break);
   void print_item(std::string_view text); // the fit check, the text and a line break
   void move_cursor(int row, int column);
-  [[nodiscard]] int cursor_row();
-  [[nodiscard]] int cursor_column();
+  [[nodiscard]] int cursor_row() const;
+  [[nodiscard]] int cursor_column() const;
   void copy_page(int source, int destination);
 
   // Presentation.
@@ -72,29 +80,31 @@ public:
 
   // The window side.
   void key_input(const KeyStroke& stroke);
-  void refresh_tick(); // takes a frame when one is due; call every few milliseconds
-  // The refresh thread's loop: takes frames as refresh_tick does, sleeping
-  // while there is none to take. Never returns.
-  [[noreturn]] void run_refresh();
+  // The refresh thread: while auto_refresh is on, takes a frame of the page
+  // whenever it has changed, at most once every refresh period, and the
+  // frame present_frame asks for; sleeps while there is none to take.
+  // Returns after stop_refresh.
+  void run_refresh();
+  void stop_refresh();
   // Called, with the console's mutex held, whenever a frame has been taken;
   // it must not call back into the console.
   void set_frame_listener(std::function<void()> listener) {
     std::scoped_lock lock(mutex_);
     frame_listener_ = std::move(listener);
   }
-  bool newest_frame(std::uint64_t last_seen, Frame& frame); // false when nothing newer
-  [[nodiscard]] std::uint64_t frame_sequence();
+  bool newest_frame(std::uint64_t last_seen, Frame& frame) const; // false when nothing newer
+  [[nodiscard]] std::uint64_t frame_sequence() const;
 
   // Inspection for tests and tools.
-  [[nodiscard]] std::string screen_text();
-  [[nodiscard]] std::string row_text(int row);
-  [[nodiscard]] bool auto_refresh();
-  [[nodiscard]] std::size_t key_events_held();
-  [[nodiscard]] std::size_t typed_keys_held();
-  [[nodiscard]] Page page_copy();
+  [[nodiscard]] std::string screen_text() const;
+  [[nodiscard]] std::string row_text(int row) const;
+  [[nodiscard]] bool auto_refresh() const;
+  [[nodiscard]] std::size_t key_events_held() const;
+  [[nodiscard]] std::size_t typed_keys_held() const;
+  [[nodiscard]] Page page_copy() const;
 
 private:
-  bool refresh_locked();                     // mutex held; true when a frame was taken
+  [[nodiscard]] bool frame_wanted() const;   // mutex held
   void take_frame();                         // mutex held
   void push_events(const KeyValues& values); // mutex held
   void yield_point(std::unique_lock<std::mutex>& lock);
@@ -102,7 +112,7 @@ private:
   std::string read_typed_key_locked();
 
   Host& host_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable signal_;         // keys, frames taken, pause ended
   std::condition_variable refresh_signal_; // the page changed or a frame is asked for
   Page page_;
@@ -118,6 +128,7 @@ private:
   bool paused_ = false;
 
   bool auto_refresh_ = true;
+  bool refresh_stopped_ = false;
   bool switch_off_requested_ = false;
   std::int64_t last_refresh_ms_ = -refresh_period_ms;
   std::uint64_t framed_version_ = ~std::uint64_t{0};

@@ -18,9 +18,12 @@ public:
   // The local wall-clock time of day in milliseconds, 0 to 86,399,999.
   virtual std::int64_t local_ms_of_day() = 0;
   virtual void sleep_ms(int ms) = 0;
-  // Blocks on the console's condition variable for at most max_ms; `lock`
-  // holds the console's mutex on entry and on return.
+  // Blocks on one of the console's condition variables for at most max_ms, or
+  // until it is notified; `lock` holds the console's mutex on entry and on
+  // return.
   virtual void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) = 0;
+  // Wakes every thread that waits on `signal`.
+  virtual void notify(std::condition_variable& signal) = 0;
   [[noreturn]] virtual void end_process(int exit_code) = 0;
 };
 

@@ -13,6 +13,7 @@ public:
   std::int64_t local_ms_of_day() override;
   void sleep_ms(int ms) override;
   void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) override;
+  void notify(std::condition_variable& signal) override { signal.notify_all(); }
   [[noreturn]] void end_process(int exit_code) override;
 
 private:

@@ -17,24 +17,19 @@
 
 namespace headless {
 
-inline constexpr std::int64_t noon = 12 * 3600 * 1000;
+inline constexpr std::int64_t noon = console::noon_ms;
 
 struct Outcome {
   std::optional<int> exit_code; // set when the game ended its program
   bool script_exhausted = false;
 };
 
-class HeadlessGame {
+class HeadlessGame : public console::ScriptedConsole {
 public:
-  explicit HeadlessGame(std::int64_t start_ms_of_day = noon) : host(start_ms_of_day), console(host) {
-    host.attach(console);
-  }
+  explicit HeadlessGame(std::int64_t start_ms_of_day = noon) : ScriptedConsole(start_ms_of_day) {}
   // Runs the game until it ends the program or waits past the script.
   Outcome run();
-  std::string screen() { return console.screen_text(); }
-
-  console::ScriptedHost host;
-  console::Console console;
+  [[nodiscard]] std::string screen() const { return console.screen_text(); }
 };
 
 // A screen of 30 rows of 80 columns with the given rows (1-based) filled in.

@@ -213,10 +213,10 @@ public:
   ReaderAtAnInexactDeadline() : Reader(128'163) {}
 
   // The second frame reads the clock `ms_after` the deadline was set: the
-  // clock leaps at 20 ms, in the pacing sleep from 17 to 26 ms before that
-  // frame, which then follows at once, the schedule being far behind.
+  // clock leaps there at 20 ms, while the first frame waits for its refresh,
+  // and the second frame follows at once, the schedule being far behind.
   void second_frame_at(std::int64_t ms_after) {
-    g.host.jump_at(20, ms_after - 26);
+    g.host.jump_at(20, ms_after - 20);
     g.host.set_settle_ms(10); // the script ends before the third frame
     read();
   }

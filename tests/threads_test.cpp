@@ -1,6 +1,7 @@
-// The console under its real threads: a refresh thread, a window thread that
-// feeds keys and takes frames, and the game on a thread of its own, on the
-// real clock. Run under ThreadSanitizer this checks the sharing.
+// The console under its real threads: the refresh thread (run_refresh), a
+// window side that feeds keys and takes the frames the refresh thread wakes
+// it for, and the game on a thread of its own, on the real clock. Run under
+// ThreadSanitizer this checks the sharing.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,6 +27,7 @@ public:
   void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, int max_ms) override {
     real.wait(lock, signal, max_ms);
   }
+  void notify(std::condition_variable& signal) override { real.notify(signal); }
   [[noreturn]] void end_process(int exit_code) override { throw console::ProgramEnded{exit_code}; }
 
 private:
@@ -40,15 +42,18 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
   // Static, to live on if the test fails while the game thread still waits.
   static ThreadedHost host;
   static console::Console console(host);
-  static std::atomic<bool> running{true};
   static std::atomic<int> exit_code{-1};
-
-  std::thread refresh([&] {
-    while (running) {
-      console.refresh_tick();
-      std::this_thread::sleep_for(2ms);
-    }
+  // The window's wake-up: the refresh thread tells of every frame it takes.
+  static std::mutex woken_mutex;
+  static std::condition_variable woken;
+  static std::uint64_t frames_taken = 0;
+  console.set_frame_listener([] {
+    std::scoped_lock lock(woken_mutex);
+    ++frames_taken;
+    woken.notify_all();
   });
+
+  std::thread refresh([&] { console.run_refresh(); });
   std::thread game([&] {
     try {
       game::run_game(console);
@@ -63,13 +68,21 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
     return console.row_text(row).find(text) != std::string::npos;
   };
   std::uint64_t seen = 0;
+  std::uint64_t shown = 0;
   console::Frame frame;
+  auto show_frames = [&] {
+    std::unique_lock lock(woken_mutex);
+    if (!woken.wait_for(lock, 3ms, [&] { return frames_taken != shown; })) return;
+    shown = frames_taken;
+    lock.unlock();
+    if (console.newest_frame(seen, frame)) seen = frame.sequence;
+  };
   auto type = [&](std::string_view text) {
     for (char c : text) {
       console.key_input(stroke(c, true));
-      std::this_thread::sleep_for(3ms);
+      show_frames();
       console.key_input(stroke(c, false));
-      if (console.newest_frame(seen, frame)) seen = frame.sequence;
+      show_frames();
     }
   };
 
@@ -92,7 +105,7 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
     return true;
   }();
   if (!played) {
-    running = false;
+    console.stop_refresh();
     refresh.join();
     game.detach();
     FAIL() << "the game did not reach the expected screen (" << console.key_events_held() << " events, "
@@ -100,10 +113,11 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
            << console.screen_text();
   }
   game.join();
-  running = false;
+  console.stop_refresh();
   refresh.join();
   EXPECT_EQ(exit_code, 0);
   EXPECT_GT(seen, 0u);
+  EXPECT_GT(shown, 10u); // the refresh thread took the pages as they changed
 }
 
 } // namespace

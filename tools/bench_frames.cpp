@@ -1,10 +1,11 @@
 // Prints how far apart the reader's frames reach the window: the game
-// thread reads a command on the real clock while a refresh thread ticks
-// every 8 ms and a window thread looks for new frames every millisecond.
+// thread reads a command on the real clock while the console's refresh
+// thread runs as in the program, and every frame taken is timed the moment
+// the window would be woken for it.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,34 +17,24 @@ int main() {
   using namespace std::chrono;
   console::RealHost host;
   console::Console screen(host);
-  std::atomic<bool> running{true};
-  std::thread refresh([&] {
-    while (running) {
-      screen.refresh_tick();
-      std::this_thread::sleep_for(8ms);
-    }
+  const auto start = steady_clock::now();
+  std::mutex shown_mutex;
+  std::vector<double> shown;
+  screen.set_frame_listener([&] {
+    std::scoped_lock lock(shown_mutex);
+    shown.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
   });
+  std::thread refresh([&] { screen.run_refresh(); });
 
   game::Game game{screen, {}};
   game::set_up_game(game);
   game.state.deadline_time = screen.seconds_since_midnight(0.001) + game.state.time_limit_total_seconds;
   screen.print_text("> ", false);
   std::thread reader([&] { game::read_timed_command(game); });
-
-  std::vector<double> shown;
-  console::Frame frame;
-  std::uint64_t seen = 0;
-  const auto start = steady_clock::now();
-  while (steady_clock::now() - start < 10s) {
-    if (screen.newest_frame(seen, frame)) {
-      seen = frame.sequence;
-      shown.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
-    }
-    std::this_thread::sleep_for(1ms);
-  }
+  std::this_thread::sleep_for(10s);
   screen.key_input({console::KeyName::character, 13, false, false, false, true});
   reader.join();
-  running = false;
+  screen.stop_refresh();
   refresh.join();
 
   std::vector<double> gaps;

@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
   }
 
-  console::ScriptedHost host;
-  console::Console screen(host);
-  host.attach(screen);
+  console::ScriptedConsole scripted;
+  console::ScriptedHost& host = scripted.host;
+  console::Console& screen = scripted.console;
   std::int64_t t = 100;
   for (const std::string& step : args) {
     if (step.size() == 2 && step[0] == '@') {

@@ -7,7 +7,7 @@
 #
 # Environment (all optional; ctest passes the first two):
 #   GAME_BIN     the game executable              (default: build/orvandelquistrane)
-#   SCREEN_GRAB  the screen_grab tool              (default: build/screen_grab)
+#   SCREEN_GRAB  the screen_grab tool              (default: build/tools/screen_grab)
 #   WM_CLOSE     the wm_close tool                 (default: beside SCREEN_GRAB)
 #   WM_PROBE     the wm_probe tool                 (default: beside SCREEN_GRAB)
 #
@@ -17,7 +17,7 @@
 
 E2E_SOURCE_DIR=${SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 GAME_BIN=${GAME_BIN:-$E2E_SOURCE_DIR/build/orvandelquistrane}
-SCREEN_GRAB=${SCREEN_GRAB:-$E2E_SOURCE_DIR/build/screen_grab}
+SCREEN_GRAB=${SCREEN_GRAB:-$E2E_SOURCE_DIR/build/tools/screen_grab}
 WM_CLOSE=${WM_CLOSE:-$(dirname "$SCREEN_GRAB")/wm_close}
 WM_PROBE=${WM_PROBE:-$(dirname "$SCREEN_GRAB")/wm_probe}
 

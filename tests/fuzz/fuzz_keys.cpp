@@ -21,9 +21,9 @@ bool state_is_valid(const game::GameState& s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  console::ScriptedHost host;
-  console::Console screen(host);
-  host.attach(screen);
+  console::ScriptedConsole scripted;
+  console::ScriptedHost& host = scripted.host;
+  console::Console& screen = scripted.console;
 
   std::int64_t time_ms = 0;
   for (std::size_t i = 0; i + 3 <= size; i += 3) {
