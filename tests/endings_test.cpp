@@ -59,31 +59,7 @@ std::string death_screen() {
       {{1, passage[0]}, {2, passage[1]}, {3, passage[2]}, {4, passage[3]}, {5, passage[4]}, {30, closing_prompt}});
 }
 
-// A game started at a location without walking there.
-class Started {
-public:
-  explicit Started(int location) : location_(location) {}
-
-  headless::Outcome play(const std::function<void(game::Game&)>& after_set_up = game::turn_loop) {
-    return headless::run_console([&] {
-      game::set_up_game(game);
-      world::load_exit_directions(game.state);
-      game.state.current_location = location_;
-      game.state.deadline_time = g.console.seconds_since_midnight(0.001) + 7200;
-      after_set_up(game);
-    });
-  }
-  void shot(std::int64_t t) {
-    g.host.call_at(t, [this] { shots.push_back(g.screen()); });
-  }
-
-  headless::HeadlessGame g;
-  game::Game game{g.console, {}};
-  std::vector<std::string> shots;
-
-private:
-  int location_;
-};
+using Started = headless::StartedGame;
 
 struct EndingCase {
   const char* name;
@@ -176,7 +152,7 @@ TEST_P(EndingsWithNoKeyWaiting, TheFirstKeyEndsThePollTheSecondTheProgram) {
   s.g.host.tap(1000, key_of('a'));
   s.shot(1500);
   s.g.host.tap(2000, key_of('b'));
-  const headless::Outcome outcome = s.play(c.show);
+  const headless::Outcome outcome = s.play_with(c.show);
   ASSERT_TRUE(outcome.exit_code);
   EXPECT_EQ(*outcome.exit_code, 0);
   ASSERT_EQ(s.shots.size(), 2u);

@@ -7,10 +7,6 @@
 
 namespace headless {
 
-Outcome HeadlessGame::run() {
-  return run_console([this] { game::run_game(console); });
-}
-
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows) {
   return screen_with(std::vector<std::pair<int, std::string_view>>(rows));
 }

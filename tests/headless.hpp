@@ -13,24 +13,9 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
+#include "tests/started_game.hpp"
 
 namespace headless {
-
-inline constexpr std::int64_t noon = console::noon_ms;
-
-struct Outcome {
-  std::optional<int> exit_code; // set when the game ended its program
-  bool script_exhausted = false;
-};
-
-class HeadlessGame : public console::ScriptedConsole {
-public:
-  explicit HeadlessGame(std::int64_t start_ms_of_day = noon) : ScriptedConsole(start_ms_of_day) {}
-  // Runs the game until it ends the program or waits past the script.
-  Outcome run();
-  [[nodiscard]] std::string screen() const { return console.screen_text(); }
-};
 
 // A screen of 30 rows of 80 columns with the given rows (1-based) filled in.
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows);
@@ -39,20 +24,6 @@ std::string screen_with(const std::vector<std::pair<int, std::string_view>>& row
 std::string side_by_side(const std::string& got, const std::string& want);
 
 ::testing::AssertionResult same_screen(const std::string& got, const std::string& want);
-
-// Runs `body` (game code that must end by exhausting the script or by ending
-// the program) and tells which of the two happened.
-template <typename Body> Outcome run_console(Body body) {
-  Outcome outcome;
-  try {
-    body();
-  } catch (const console::ProgramEnded& ended) {
-    outcome.exit_code = ended.exit_code;
-  } catch (const console::ScriptExhausted&) {
-    outcome.script_exhausted = true;
-  }
-  return outcome;
-}
 
 } // namespace headless
 
