@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "console/window/glut_window.hpp"
 #include "console/real_host.hpp"
+#include "console/window/glut_window.hpp"
 #include "frame/game.hpp"
 
 namespace {
@@ -26,6 +26,7 @@ void install_stop_handlers() {
 
 int main() {
   install_stop_handlers(); // first, so that a signal at any moment after start ends the game the same way
+  console::prepare_window();
   static console::RealHost host;
   static console::Console console(host);
   std::thread([] { game::run_game(console); }).detach();

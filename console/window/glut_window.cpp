@@ -10,10 +10,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,17 +47,42 @@ std::uint64_t shown_sequence = 0;
 Frame frame;
 Cells drawn_cells;
 bool drawn_any = false;
+// The screen's pixels, rows bottom-up as OpenGL counts them, and the texture
+// that holds them on the other side.
 std::vector<std::uint8_t> pixels(static_cast<std::size_t>(3 * width * height));
+GLuint screen_texture = 0;
 
-// Pixel rows bottom-up, as glDrawPixels takes them; only the cells that
-// changed since the last frame are drawn again.
+// A rectangle of the window in pixels, from its bottom-left corner.
+struct Rect {
+  int x;
+  int y;
+  int w;
+  int h;
+};
+constexpr Rect whole_window{0, 0, width, height};
+// The changed part of each row since the last present, in the order of the rows.
+std::vector<Rect> changed;
+
+// Presents a rectangle of the back buffer without a swap, so that the back
+// buffer keeps the whole screen; null where the extension is missing.
+PFNGLXCOPYSUBBUFFERMESAPROC copy_sub_buffer = nullptr;
+// The window's content may be lost (a first frame, a new size): the next
+// present is of the whole screen.
+bool whole_needed = true;
+
+// Renders the cells that changed since the last frame into `pixels`, and
+// notes each row's changed columns in `changed`.
 void render_frame() {
   for (int row = 0; row < screen_rows; ++row) {
+    int first = screen_columns;
+    int last = -1;
     for (int column = 0; column < screen_columns; ++column) {
       const auto index = static_cast<std::size_t>(row * screen_columns + column);
       const Cell& cell = frame.cells[index];
       if (drawn_any && drawn_cells[index] == cell) continue;
       drawn_cells[index] = cell;
+      first = std::min(first, column);
+      last = column;
       const auto& glyph = glyph_rows(static_cast<unsigned char>(cell.character));
       const std::uint32_t fg = palette[cell.foreground & 15];
       const std::uint32_t bg = palette[cell.background & 15];
@@ -70,19 +97,64 @@ void render_frame() {
         }
       }
     }
+    if (last >= 0)
+      changed.push_back(
+          {first * glyph_width, height - (row + 1) * glyph_height, (last - first + 1) * glyph_width, glyph_height});
   }
   drawn_any = true;
 }
 
-void on_display() {
-  glRasterPos2f(-1.0f, -1.0f);
-  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  glutSwapBuffers();
+// Brings a rectangle of the texture up to date and draws it into the back buffer.
+void draw(const Rect& r) {
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  glScissor(r.x, r.y, r.w, r.h);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex2f(-1, -1);
+  glTexCoord2f(1, 0);
+  glVertex2f(1, -1);
+  glTexCoord2f(1, 1);
+  glVertex2f(1, 1);
+  glTexCoord2f(0, 1);
+  glVertex2f(-1, 1);
+  glEnd();
 }
+
+void present_whole() {
+  draw(whole_window);
+  if (copy_sub_buffer != nullptr)
+    copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, 0, width, height);
+  else
+    glutSwapBuffers();
+  changed.clear();
+  whole_needed = false;
+}
+
+// Draws and presents only the rows that changed; the whole screen where the
+// window may have lost its content or the extension is missing (a swap
+// leaves the back buffer undefined).
+void present_changes() {
+  if (whole_needed || copy_sub_buffer == nullptr) {
+    present_whole();
+    return;
+  }
+  for (const Rect& r : changed)
+    draw(r);
+  for (const Rect& r : changed)
+    copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.w, r.h);
+  changed.clear();
+}
+
+// An expose, a map after being minimised, the first frame.
+void on_display() { present_whole(); }
 
 void on_reshape(int w, int h) {
   if (w != width || h != height) glutReshapeWindow(width, height);
   glViewport(0, 0, width, height);
+  whole_needed = true;
+  glutPostRedisplay();
 }
 
 // Shows the newest finished frame, if there is one the window has not shown.
@@ -90,7 +162,38 @@ void show_new_frame() {
   if (!shown_console->newest_frame(shown_sequence, frame)) return;
   shown_sequence = frame.sequence;
   render_frame();
-  glutPostRedisplay();
+  present_changes();
+}
+
+bool has_word(const char* list, std::string_view word) {
+  for (std::string_view rest = list != nullptr ? list : ""; !rest.empty();) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == word) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
+// The screen as a texture drawn one to one, and the way of presenting it,
+// chosen once.
+void set_up_presentation(Display* display) {
+  glGenTextures(1, &screen_texture);
+  glBindTexture(GL_TEXTURE_2D, screen_texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_DITHER);
+  glEnable(GL_SCISSOR_TEST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+  // glXGetProcAddress gives an address for any name, so the extension is looked up by name first.
+  if (has_word(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
+    copy_sub_buffer = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
 
 void on_key(unsigned char key, int, int) {
@@ -213,6 +316,13 @@ void fix_window_size() {
 
 } // namespace
 
+void prepare_window() {
+  // Mesa's software renderer would start a rasterising thread for every core,
+  // which only costs time for a few small rectangles a frame; a value the
+  // user has set stays.
+  setenv("LP_NUM_THREADS", "0", 0);
+}
+
 void run_window(Console& console) {
   shown_console = &console;
   int argc = 1;
@@ -236,6 +346,7 @@ void run_window(Console& console) {
 
   Display* display = glXGetCurrentDisplay();
   game_window = glXGetCurrentDrawable();
+  set_up_presentation(display);
   earlier_error_handler = XSetErrorHandler(on_x_error);
   XSetIOErrorHandler(on_display_lost);
   bind_shift_tab(display);

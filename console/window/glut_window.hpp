@@ -6,6 +6,11 @@
 
 namespace console {
 
+// Sets what the window library reads from the environment; called before
+// any other thread starts, since the environment is not safe to change
+// while another thread may read it.
+void prepare_window();
+
 // Opens the 640 by 480 window and runs its event loop; never returns.
 [[noreturn]] void run_window(Console& console);
 

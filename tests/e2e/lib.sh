@@ -274,6 +274,11 @@ e2e_page_matches() {
   [ "$E2E_LAST_SCREEN" = "$E2E_WANTED" ]
 }
 
+# The window's pixels no longer read as the page (another window lies over them).
+e2e_page_covered() {
+  [ "$(e2e_screen 2>/dev/null)" != "$(e2e_expected_unmasked "${E2E_STEPS[@]}")" ]
+}
+
 # e2e_wait_turn SECONDS STEP...: waits until the window shows a reading under way (a countdown on row 2) and,
 # the countdown aside, the very screen of STEP...; only then do typed keys reach the command.
 e2e_wait_turn() { e2e_wait_expected turn "$@"; }
