@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "tests/headless.hpp"
@@ -11,6 +12,14 @@ namespace {
 using console::KeyName;
 using console::KeyStroke;
 using headless::HeadlessGame;
+
+// A headless console whose script lasts 50 s and may then wait 100 s more: time for sleeps and waits alone.
+struct LongScript : HeadlessGame {
+  explicit LongScript(std::int64_t start_ms_of_day = headless::noon) : HeadlessGame(start_ms_of_day) {
+    host.set_settle_ms(100'000);
+    host.jump_at(50'000, 0);
+  }
+};
 
 KeyStroke letter(char c, bool press = true) {
   return {KeyName::character, static_cast<unsigned char>(c), false, false, false, press};
@@ -102,9 +111,7 @@ TEST(KeyWaits, WaitSecondsEndsOnTheNextPressOfAnyKey) {
 }
 
 TEST(FramePacing, FramesComeOnTheGridOf1000Over30) {
-  HeadlessGame g;
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g;
   std::vector<std::int64_t> returns;
   for (int i = 0; i < 31; ++i) {
     g.console.limit_frame_rate(30);
@@ -119,9 +126,7 @@ TEST(FramePacing, FramesComeOnTheGridOf1000Over30) {
 }
 
 TEST(FramePacing, ALateCallKeepsTheScheduleUpTo16MsAndRestartsBeyond) {
-  HeadlessGame g;
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g;
   g.console.limit_frame_rate(30); // T = 0
   g.host.sleep_ms(40);            // 7 ms late for the frame at 33
   g.console.limit_frame_rate(30);
@@ -136,9 +141,7 @@ TEST(FramePacing, ALateCallKeepsTheScheduleUpTo16MsAndRestartsBeyond) {
 }
 
 TEST(Presentation, FirstPresentWaitsForTheRefreshThenFramesAreTakenAtOnce) {
-  HeadlessGame g;
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g;
   g.console.set_screen_mode();
   g.console.print_item("first");
   EXPECT_TRUE(g.console.auto_refresh());
@@ -161,9 +164,7 @@ TEST(Presentation, FirstPresentWaitsForTheRefreshThenFramesAreTakenAtOnce) {
 }
 
 TEST(Clock, ReadsLocalTimeOfDayInMillisecondsAndWrapsAtMidnight) {
-  HeadlessGame g(86'400'000 - 1500); // 23:59:58.500
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g(86'400'000 - 1500); // 23:59:58.500
   EXPECT_DOUBLE_EQ(g.console.seconds_since_midnight(0.001), 86'398.5);
   g.host.sleep_ms(1499);
   EXPECT_DOUBLE_EQ(g.console.seconds_since_midnight(0.001), 86'399.999);
@@ -212,9 +213,7 @@ TEST(ClockSteppedBack, NoWaitOutlastsItsBound) {
 }
 
 TEST(ClockSteppedBack, TheRefreshGoesOnTakingFrames) {
-  HeadlessGame g;
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g;
   g.console.set_screen_mode();
   g.console.print_item("before");
   g.host.sleep_ms(100);
@@ -232,9 +231,7 @@ TEST(ClockSteppedBack, TheRefreshGoesOnTakingFrames) {
 }
 
 TEST(ClockSteppedBack, ReadsTheDayBeforeWhenSetBackPastTheStart) {
-  HeadlessGame g(1000); // 00:00:01
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g(1000); // 00:00:01
   g.console.read_clock(0.001);
   g.host.step_back_at(0, 2000);
   g.host.sleep_ms(1);
@@ -244,9 +241,7 @@ TEST(ClockSteppedBack, ReadsTheDayBeforeWhenSetBackPastTheStart) {
 }
 
 TEST(Pause, HoldsTheGameUntilTheNextPressWhichIsDropped) {
-  HeadlessGame g;
-  g.host.set_settle_ms(100'000);
-  g.host.jump_at(50'000, 0);
+  LongScript g;
   g.console.key_input({KeyName::pause, 0, false, false, false, true});
   g.host.tap(300, letter('q'));
   g.host.tap(400, letter('r'));

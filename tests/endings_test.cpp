@@ -13,53 +13,19 @@
 #include "frame/game.hpp"
 #include "frame/passages.hpp"
 #include "tests/headless.hpp"
-#include "world/world.hpp"
 
 namespace {
 
+using headless::death_screen;
+using headless::row_of;
 using headless::same_screen;
-using headless::screen_with;
+using headless::victory_screen;
+using Started = headless::StartedGame;
 
 constexpr std::string_view closing_prompt = "Press any key to continue";
 
 console::KeyStroke key_of(char c) { return {console::KeyName::character, static_cast<unsigned char>(c)}; }
 const console::KeyStroke shift_alone{console::KeyName::shift_left};
-
-// The victory screen as laid down row by row; the three lines wider than the
-// screen leave their last characters at the start of the next row.
-std::string victory_screen() {
-  const auto& passage = game::closing_passage;
-  return screen_with({
-      {1, passage[0]},
-      {2, passage[1]},
-      {3, passage[2]},
-      {4, passage[3]},
-      {5, passage[4]},
-      {6, passage[5]},
-      {7, passage[6].substr(0, 80)},
-      {8, passage[6].substr(80)},
-      {9, passage[7].substr(0, 80)},
-      {10, passage[7].substr(80)},
-      {11, passage[8].substr(0, 80)},
-      {12, passage[8].substr(80)},
-      {13, passage[9]},
-      {16, "You have done it, you have survived the Martian Invasion and now you may finally"},
-      {17, "rest."},
-      {18, std::string(80, '-')},
-      {19, "---"},
-      {20, "Thank you for playing"},
-      {22, "-Orvandelquistrane-"},
-      {30, closing_prompt},
-  });
-}
-
-std::string death_screen() {
-  const auto& passage = game::death_passage;
-  return screen_with(
-      {{1, passage[0]}, {2, passage[1]}, {3, passage[2]}, {4, passage[3]}, {5, passage[4]}, {30, closing_prompt}});
-}
-
-using Started = headless::StartedGame;
 
 struct EndingCase {
   const char* name;
@@ -105,14 +71,14 @@ TEST(Endings, VictoryRowsOneByOne) {
   ASSERT_EQ(s.shots.size(), 1u);
   const std::string& screen = s.shots[0];
   const auto row = [&screen](int r) {
-    std::string text = screen.substr(static_cast<std::size_t>(r - 1) * 81, 80);
+    std::string text = row_of(screen, r);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   };
   // The three long lines fill their row to column 80 and wrap their tail.
   for (const auto& [first_row, line] : {std::pair{7, game::closing_passage[6]}, std::pair{9, game::closing_passage[7]},
                                         std::pair{11, game::closing_passage[8]}}) {
-    EXPECT_EQ(screen.substr(static_cast<std::size_t>(first_row - 1) * 81, 80), line.substr(0, 80));
+    EXPECT_EQ(row_of(screen, first_row), line.substr(0, 80));
     EXPECT_EQ(row(first_row + 1), line.substr(80));
   }
   EXPECT_EQ(row(8).size(), 2u);
@@ -157,7 +123,8 @@ TEST_P(EndingsWithNoKeyWaiting, TheFirstKeyEndsThePollTheSecondTheProgram) {
   EXPECT_EQ(*outcome.exit_code, 0);
   ASSERT_EQ(s.shots.size(), 2u);
   std::string without_prompt = c.screen();
-  without_prompt.replace(29 * 81, closing_prompt.size(), closing_prompt.size(), ' ');
+  without_prompt.replace(static_cast<std::size_t>(console::screen_rows - 1) * (console::screen_columns + 1),
+                         closing_prompt.size(), closing_prompt.size(), ' ');
   EXPECT_TRUE(same_screen(s.shots[0], without_prompt));
   EXPECT_TRUE(same_screen(s.shots[1], c.screen()));
   EXPECT_EQ(s.g.host.now(), 2000);

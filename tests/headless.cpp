@@ -1,9 +1,17 @@
 #include "tests/headless.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
-#include "frame/game.hpp"
+#include "frame/screens.hpp"
+#include "scenes/print_scene.hpp"
+#include "scenes/scene_table.hpp"
+#include "tests/transcript.hpp"
+#include "world/world.hpp"
 
 namespace headless {
 
@@ -21,10 +29,14 @@ std::string screen_with(const std::vector<std::pair<int, std::string_view>>& row
   return all;
 }
 
+std::string row_of(const std::string& screen, int row) {
+  return screen.substr(static_cast<std::size_t>(row - 1) * (console::screen_columns + 1), console::screen_columns);
+}
+
 std::string side_by_side(const std::string& got, const std::string& want) {
   std::istringstream g(got), w(want);
   std::ostringstream out;
-  out << "    got" << std::string(78, ' ') << "| wanted\n";
+  out << "    got" << std::string(79, ' ') << "| wanted\n";
   std::string gl, wl;
   for (int row = 1; std::getline(g, gl) && std::getline(w, wl); ++row) {
     out << (gl == wl ? "  " : "! ") << (row < 10 ? " " : "") << row << ' ' << gl << " | " << wl << '\n';
@@ -37,25 +49,58 @@ std::string side_by_side(const std::string& got, const std::string& want) {
   return ::testing::AssertionFailure() << "screens differ\n" << side_by_side(got, want);
 }
 
-} // namespace headless
+std::vector<std::string> transcript_files() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(ORVANDEL_TRANSCRIPTS))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
-#include "frame/screens.hpp"
-#include "scenes/print_scene.hpp"
-#include "scenes/scene_table.hpp"
+const std::string& stored_screen(std::string_view name) {
+  static const std::map<std::string, std::string, std::less<>> screens = [] {
+    std::map<std::string, std::string, std::less<>> all;
+    for (const std::string& file : transcript_files())
+      for (StoredScreen& s : read_transcript(file).screens)
+        if (!all.emplace(s.name, std::move(s.screen)).second)
+          throw std::runtime_error("two stored screens are named " + s.name);
+    return all;
+  }();
+  const auto found = screens.find(name);
+  if (found == screens.end()) throw std::out_of_range("no stored screen is named " + std::string(name));
+  return found->second;
+}
 
-namespace headless {
+std::string stored_turn(std::string_view name) { return masked_countdown(stored_screen(name)); }
 
-std::string turn_screen(int location, Compass compass, std::string_view typed, std::string_view notice) {
+std::string victory_screen() { return stored_screen("victory"); }
+std::string death_screen() { return stored_screen("death"); }
+
+namespace {
+
+// The compass's three rows: a letter for each way out of the location.
+std::vector<std::string> compass_rows(int location) {
+  const std::string_view directions = world::exit_directions_text(location);
+  const auto letter = [directions](std::string_view word, char shown) {
+    return std::string(1, directions.find(word) != std::string_view::npos ? shown : ' ');
+  };
+  return {std::string(38, ' ') + letter("NORTH", 'N'),
+          "*---------------------------------* " + letter("WEST", 'W') + " + " + letter("EAST", 'E') +
+              " *------------------------------------*",
+          std::string(38, ' ') + letter("SOUTH", 'S')};
+}
+
+} // namespace
+
+std::string turn_screen(int location, std::string_view typed, std::string_view notice) {
   std::vector<std::string> rows;
   rows.emplace_back("");
   rows.emplace_back("");
   for (std::string_view r : game::title_banner)
     rows.emplace_back(r);
   rows.insert(rows.end(), 3, "");
-  rows.push_back(std::string(38, ' ') + compass.north);
-  rows.push_back("*---------------------------------* " + std::string(1, compass.west) + " + " +
-                 std::string(1, compass.east) + " *------------------------------------*");
-  rows.push_back(std::string(38, ' ') + compass.south);
+  for (std::string& r : compass_rows(location))
+    rows.push_back(std::move(r));
   rows.emplace_back("");
   rows.emplace_back(game::hint_row);
   rows.emplace_back("");
@@ -75,14 +120,6 @@ std::string turn_screen(int location, Compass compass, std::string_view typed, s
     all += line + '\n';
   }
   return all;
-}
-
-std::string masked_countdown(const std::string& screen, std::string* countdown) {
-  std::string masked = screen;
-  const std::size_t at = (console::screen_columns + 1) + 31;
-  if (countdown != nullptr) *countdown = masked.substr(at, 11);
-  masked.replace(at, 11, 11, ' ');
-  return masked;
 }
 
 } // namespace headless

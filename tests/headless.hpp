@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,34 +12,35 @@
 
 #include "console/console.hpp"
 #include "tests/started_game.hpp"
+#include "tests/steps.hpp"
 
 namespace headless {
 
 // A screen of 30 rows of 80 columns with the given rows (1-based) filled in.
 std::string screen_with(std::initializer_list<std::pair<int, std::string_view>> rows);
 std::string screen_with(const std::vector<std::pair<int, std::string_view>>& rows);
+// Row `row` (from 1) of a screen, 80 characters.
+std::string row_of(const std::string& screen, int row);
 // Two screens side by side, row numbers on the left, differing rows marked.
 std::string side_by_side(const std::string& got, const std::string& want);
 
 ::testing::AssertionResult same_screen(const std::string& got, const std::string& want);
 
-} // namespace headless
+// The stored transcripts (tests/transcripts), by path, in order.
+std::vector<std::string> transcript_files();
+// The screen of that name in the stored transcripts, as a person has read it.
+const std::string& stored_screen(std::string_view name);
+// A stored turn screen with its countdown blanked, to compare with masked_countdown(got).
+std::string stored_turn(std::string_view name);
+// The two ending screens, with the prompt for the last key.
+std::string victory_screen();
+std::string death_screen();
 
-namespace headless {
-
-// Letters the compass should show, blank for none: e.g. "  S " for only south.
-struct Compass {
-  char north = ' ';
-  char west = ' ';
-  char east = ' ';
-  char south = ' ';
-};
-
-// The turn screen of a location as the player sees it at the prompt, with the
-// countdown's 11 columns blanked (see masked_countdown). `notice` is the
+// The turn screen of a location as the player sees it at the prompt, rebuilt
+// from the tables for the many turns that no transcript stores (and held
+// against stored ones in interactions_test): the countdown blanked (see
+// masked_countdown), the compass from the location's directions, `notice` the
 // notice line below the box, if any.
-std::string turn_screen(int location, Compass compass, std::string_view typed = "", std::string_view notice = "");
-// The screen with row 2, columns 32 to 42 blanked, and that countdown text.
-std::string masked_countdown(const std::string& screen, std::string* countdown = nullptr);
+std::string turn_screen(int location, std::string_view typed = "", std::string_view notice = "");
 
 } // namespace headless

@@ -16,18 +16,18 @@
 #include <vector>
 
 #include "frame/game.hpp"
-#include "frame/passages.hpp"
 #include "frame/screens.hpp"
 #include "interactions/rule_table.hpp"
 #include "scenes/scene_table.hpp"
 #include "tests/headless.hpp"
-#include "world/world.hpp"
 
 namespace {
 
 using game::ItemCell;
+using headless::death_screen;
 using headless::masked_countdown;
 using headless::same_screen;
+using headless::victory_screen;
 using Items = std::set<ItemCell>;
 
 constexpr std::int64_t first_command = 300; // the first turn waits at its prompt by then
@@ -73,14 +73,6 @@ std::string scrolled_up(const std::string& screen) {
   return joined(rows);
 }
 
-headless::Compass compass_of(int location) {
-  const std::string_view text = world::exit_directions_text(location);
-  const auto letter = [text](std::string_view word, char shown) {
-    return text.find(word) != std::string_view::npos ? shown : ' ';
-  };
-  return {letter("NORTH", 'N'), letter("WEST", 'W'), letter("EAST", 'E'), letter("SOUTH", 'S')};
-}
-
 std::string_view notice_at(int location, const Items& carried) {
   const scenes::ItemNotice* notice = scenes::scene_of(location)->item_notice;
   if (notice == nullptr) return {};
@@ -99,8 +91,7 @@ std::string as_shown(std::string_view typed) {
 // The turn at its prompt, countdown blanked. A prompt on row 29 is scrolled
 // up one row more by the line break after the typed text in every frame.
 std::string at_prompt(int location, const Items& carried, std::string_view typed = "") {
-  std::string screen =
-      headless::turn_screen(location, compass_of(location), as_shown(typed), notice_at(location, carried));
+  std::string screen = headless::turn_screen(location, as_shown(typed), notice_at(location, carried));
   if (rows_of(screen)[console::last_window_row - 1].starts_with("> ")) screen = scrolled_up(screen);
   return screen;
 }
@@ -112,20 +103,11 @@ std::span<const std::string_view> answer_of(int rule) {
 
 std::string page_of(std::span<const std::string_view> rows) { return printed_over(blank_screen, 1, rows); }
 
-std::string with_last_row(std::string screen, std::string_view text) {
-  std::vector<std::string> rows = rows_of(screen);
-  rows.back().replace(0, text.size(), text);
-  return joined(rows);
-}
-
-std::string death_screen() { return with_last_row(page_of(game::death_passage), "Press any key to continue"); }
-
-std::string victory_screen() {
-  std::vector<std::string_view> lines(game::closing_passage.begin(), game::closing_passage.end());
-  for (std::string_view line : {std::string_view{}, std::string_view{}, game::victory_line, game::victory_rest,
-                                game::victory_rule, game::victory_thanks, std::string_view{}, game::victory_title})
-    lines.push_back(line);
-  return with_last_row(page_of(lines), "Press any key to continue");
+std::string inventory_page(std::span<const std::string_view> listed) {
+  std::vector<std::string_view> rows = {game::inventory_heading, ""};
+  rows.insert(rows.end(), listed.begin(), listed.end());
+  rows.insert(rows.end(), {"", game::press_any_key});
+  return page_of(rows);
 }
 
 std::string names_of(const Items& items) {
@@ -142,14 +124,14 @@ console::KeyStroke key_of(char c) { return {console::KeyName::character, static_
 
 enum class Run {
   looking_after_each_command, // the turn loop's three steps, with a look after each command
-  as_the_program,             // run_game as it is, looked at only while it waits
+  as_the_program,             // the turn loop as the program runs it, looked at only while it waits
 };
 
 // A game started at `location` carrying `carried` without walking there, or
 // at the opening page when `location` is 0. An answer printed in place is
 // gone with the next turn's clear before anything waits, so it can be seen
 // only by looking between the command and the next turn.
-class Session {
+class Session : public headless::StartedGame {
 public:
   struct Left {
     std::string screen; // what the command left on the screen
@@ -158,31 +140,16 @@ public:
     Items carried;
   };
 
-  Session(int location, Items carried, Run run) : location_(location), carried_(std::move(carried)), run_(run) {}
+  Session(int location, Items carried, Run run) : StartedGame(location, std::move(carried)), run_(run) {}
 
   headless::Outcome play() {
-    if (run_ == Run::as_the_program) return g.run();
-    return headless::run_console([this] {
-      game::set_up_game(game);
-      world::load_exit_directions(game.state);
-      if (location_ == 0) {
-        game::show_prologue(game);
-      } else {
-        game.state.current_location = location_;
-        for (ItemCell cell : carried_)
-          game.state.cell(cell) = 1;
-        game.state.deadline_time = g.console.seconds_since_midnight(0.001) + 7200;
-      }
-      for (;;) {
-        game::draw_turn_header(game);
-        world::show_location_scene(game);
-        game::handle_command(game);
-        Items held;
-        for (ItemCell cell : {ItemCell::apple_held, ItemCell::beer_held, ItemCell::toffee_held,
-                              ItemCell::newspaper_held, ItemCell::bible_held})
-          if (game.state.cell(cell) == 1) held.insert(cell);
-        left.push_back({g.screen(), g.host.now(), game.state.current_location, held});
-      }
+    if (run_ == Run::as_the_program) return StartedGame::play();
+    return StartedGame::play([this] {
+      Items held;
+      for (ItemCell cell : {ItemCell::apple_held, ItemCell::beer_held, ItemCell::toffee_held, ItemCell::newspaper_held,
+                            ItemCell::bible_held})
+        if (game.state.cell(cell) == 1) held.insert(cell);
+      left.push_back({g.screen(), g.host.now(), game.state.current_location, held});
     });
   }
 
@@ -192,18 +159,10 @@ public:
   }
   // A key that the command reader ignores: it only ends a wait.
   std::int64_t any_key(std::int64_t t) { return g.host.tap(t, key_of('1')) + 380; }
-  void shot(std::int64_t t) {
-    g.host.call_at(t, [this] { shots.push_back(g.screen()); });
-  }
 
-  headless::HeadlessGame g;
-  game::Game game{g.console, {}};
   std::vector<Left> left;
-  std::vector<std::string> shots;
 
 private:
-  int location_;
-  Items carried_;
   Run run_;
 };
 
@@ -242,10 +201,7 @@ public:
   void page(std::string_view typed, int rule) { add(typed, page_of(answer_of(rule)), true); }
 
   void inventory(std::string_view typed, std::vector<std::string_view> listed) {
-    std::vector<std::string_view> rows = {game::inventory_heading, ""};
-    rows.insert(rows.end(), listed.begin(), listed.end());
-    rows.insert(rows.end(), {"", game::press_any_key});
-    add(typed, page_of(rows), true);
+    add(typed, inventory_page(listed), true);
   }
 
   // A command that ends the game on `screen`, which one new key closes.
@@ -595,6 +551,42 @@ TEST(GameFromStartUp, FromStartUpToTheAppleAndTheMartianAsTheProgramRuns) {
   Walkthrough w(0, {}, Run::as_the_program);
   apple_and_martian(w);
   w.check();
+}
+
+// --- The rebuilt screens against stored ones ------------------------------
+
+// The screens above are rebuilt from the tables; here they meet screens a person has read.
+struct StoredTurn {
+  const char* name; // of the stored screen
+  int location;
+  Items carried;
+  const char* typed;
+};
+
+void PrintTo(const StoredTurn& c, std::ostream* os) { *os << c.name; }
+
+class RebuiltTurns : public ::testing::TestWithParam<StoredTurn> {};
+
+TEST_P(RebuiltTurns, AreTheStoredOnes) {
+  const StoredTurn& c = GetParam();
+  EXPECT_TRUE(same_screen(at_prompt(c.location, c.carried, c.typed), headless::stored_turn(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RebuiltTurns,
+                         ::testing::Values(StoredTurn{"at 1", 1, none, ""}, StoredTurn{"at 2", 2, none, ""},
+                                           StoredTurn{"at 4", 4, none, ""}, StoredTurn{"at 10", 10, none, ""},
+                                           StoredTurn{"apple carried", 10, apple, ""},
+                                           StoredTurn{"at 20", 20, none, ""}, StoredTurn{"at 32", 32, none, ""},
+                                           StoredTurn{"at 48", 48, none, ""}, StoredTurn{"at 51", 51, none, ""},
+                                           StoredTurn{"at 62", 62, none, ""}, StoredTurn{"at 77", 77, none, ""},
+                                           StoredTurn{"at 95", 95, none, ""}, StoredTurn{"at 96", 96, none, ""},
+                                           StoredTurn{"at 96 typing NORTH", 96, none, "north"}));
+
+TEST(RebuiltPages, AreTheStoredOnes) {
+  EXPECT_TRUE(same_screen(page_of(answer_of(2)), headless::stored_screen("apple examined")));
+  EXPECT_TRUE(same_screen(inventory_page({}), headless::stored_screen("inventory")));
+  constexpr std::string_view apples[] = {"APPLES"};
+  EXPECT_TRUE(same_screen(inventory_page(apples), headless::stored_screen("inventory with the apple")));
 }
 
 } // namespace

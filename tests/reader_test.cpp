@@ -59,7 +59,7 @@ TEST_F(Reader, LettersShowAndReturnInUpperCaseAndStayInTheTypedKeyBuffer) {
   g.host.type(typing_starts, "north\n");
   EXPECT_EQ(read(), "NORTH");
   EXPECT_EQ(g.console.row_text(27).substr(0, 8), "> NORTH ");
-  EXPECT_EQ(g.console.row_text(2).substr(31, 8), " 119:59."); // the countdown of the Enter frame
+  EXPECT_EQ(headless::countdown_of(g.screen()).substr(0, 8), " 119:59."); // the countdown of the Enter frame
   EXPECT_EQ(g.console.typed_keys_held(), 6u);
 }
 
@@ -160,7 +160,7 @@ TEST_F(ReaderOnRow29, EveryFrameScrollsTheSavedScreenUpOneRowWithoutAddingUp) {
   EXPECT_EQ(read(), "LOOK");
   EXPECT_EQ(g.console.row_text(1).substr(0, 7), "       "); // row one scrolled off
   EXPECT_EQ(g.console.row_text(2).substr(0, 9), "row three");
-  EXPECT_EQ(g.console.row_text(2).substr(31, 5), " 119:");
+  EXPECT_EQ(headless::countdown_of(g.screen()).substr(0, 5), " 119:");
   EXPECT_EQ(g.console.row_text(28).substr(0, 6), "> LOOK");
   EXPECT_EQ(g.console.row_text(29), std::string(80, ' '));
   EXPECT_EQ(g.console.row_text(30).substr(0, 10), "row thirty");
@@ -202,7 +202,7 @@ TEST_F(ReaderDeadline, TimeLeftBelowHalfAMillisecondIsStillPresented) {
   g.host.jump_at(100, 0); // the script ends with the frame at 100 ms
   read();
   EXPECT_TRUE(outcome.script_exhausted);
-  EXPECT_EQ(g.console.row_text(2).substr(31, 11), "   0: 0.000");
+  EXPECT_EQ(headless::countdown_of(g.screen()), "   0: 0.000");
   EXPECT_EQ(g.console.row_text(27).substr(0, 2), "> ");
 }
 
@@ -231,7 +231,7 @@ TEST_F(ReaderAtAnInexactDeadline, AFrameExactlyTwoHoursOnEndsTheGame) {
 TEST_F(ReaderAtAnInexactDeadline, AFrameOneMillisecondBeforeIsPresented) {
   second_frame_at(7'199'999);
   EXPECT_TRUE(outcome.script_exhausted);
-  EXPECT_EQ(g.console.row_text(2).substr(31, 11), "   0: 0.001");
+  EXPECT_EQ(headless::countdown_of(g.screen()), "   0: 0.001");
 }
 
 // Over a day of start moments, the reading two hours after the one that set
@@ -261,7 +261,7 @@ TEST_F(ReaderAcrossMidnight, CountdownRunsOnThroughMidnight) {
   g.host.set_settle_ms(0);
   g.host.jump_at(1500, 0);
   read();
-  EXPECT_EQ(g.console.row_text(2).substr(31, 9), " 119:58.5");
+  EXPECT_EQ(headless::countdown_of(g.screen()).substr(0, 9), " 119:58.5");
 }
 
 TEST_F(ReaderAcrossMidnight, TimeRunsOutExactly7200SecondsAfterTheDeadlineWasSet) {
@@ -269,7 +269,7 @@ TEST_F(ReaderAcrossMidnight, TimeRunsOutExactly7200SecondsAfterTheDeadlineWasSet
   g.host.set_settle_ms(60);       // the script ends at 7199.960 s: still time left
   read();
   EXPECT_TRUE(outcome.script_exhausted);
-  EXPECT_EQ(g.console.row_text(2).substr(31, 9), "   0: 0.0");
+  EXPECT_EQ(headless::countdown_of(g.screen()).substr(0, 9), "   0: 0.0");
 }
 
 TEST_F(ReaderAcrossMidnight, AndTheTimeUpScreenFollowsAtTheDeadline) {

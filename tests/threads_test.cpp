@@ -13,6 +13,7 @@
 #include "console/real_host.hpp"
 #include "console/scripted_host.hpp"
 #include "frame/game.hpp"
+#include "frame/screens.hpp"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
   const bool played = [&] {
     if (!wait_for_row(2, "THE MARTIANS ARRIVE:")) return false;
     type("ab");
-    if (!wait_for_row(2, " 119:")) return false; // the reading has begun: keys typed now are kept
+    if (!wait_for_row(game::countdown_row, " 119:")) return false; // the reading has begun: keys typed now are kept
     type("help\n");
     if (!wait_for_row(14, "PRESS ANY KEY...")) return false;
     // A burst of more events than the queue holds (releases, which end no
@@ -98,7 +99,7 @@ TEST(ConsoleThreads, GameRefreshAndWindowShareOnlyThePageAndTheQueues) {
     for (int i = 0; i < 10'000; ++i)
       console.key_input(stroke('z', false));
     type("cd");
-    if (!wait_for_row(17, "If you are stuck") || !wait_for_row(2, " 119:")) return false;
+    if (!wait_for_row(17, "If you are stuck") || !wait_for_row(game::countdown_row, " 119:")) return false;
     type("q\n");
     if (!wait_for_row(30, "Press any key to continue")) return false;
     type("e");

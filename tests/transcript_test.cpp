@@ -6,29 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "frame/passages.hpp"
-#include "frame/screens.hpp"
 #include "tests/headless.hpp"
 
 namespace {
 
-using headless::Compass;
 using headless::HeadlessGame;
 using headless::masked_countdown;
 using headless::same_screen;
-using headless::screen_with;
-using headless::turn_screen;
+using headless::stored_screen;
+using headless::stored_turn;
 
 console::KeyStroke key(char c) {
   return {console::KeyName::character, static_cast<unsigned char>(c), false, false, false, true};
-}
-
-std::string opening_screen() {
-  std::vector<std::pair<int, std::string_view>> rows = {{2, game::prologue_heading}, {4, game::prologue_top_rule}};
-  for (std::size_t i = 0; i < game::opening_passage.size(); ++i)
-    rows.emplace_back(static_cast<int>(5 + i), game::opening_passage[i]);
-  rows.emplace_back(26, game::prologue_bottom_rule);
-  return screen_with(rows);
 }
 
 class Transcript : public ::testing::Test {
@@ -68,27 +57,21 @@ TEST_F(Transcript, OpeningPageHelpInventoryAMoveAndQuit) {
   EXPECT_EQ(*outcome.exit_code, 0);
   ASSERT_EQ(shots.size(), 9u);
 
-  EXPECT_TRUE(same_screen(shots[0], opening_screen()));
-  EXPECT_TRUE(same_screen(shots[1], opening_screen()));
+  EXPECT_TRUE(same_screen(shots[0], stored_screen("opening page")));
+  EXPECT_TRUE(same_screen(shots[1], stored_screen("opening page")));
 
   std::string countdown;
-  EXPECT_TRUE(same_screen(masked_countdown(shots[2], &countdown), turn_screen(1, Compass{' ', ' ', ' ', 'S'})));
+  EXPECT_TRUE(same_screen(masked_countdown(shots[2], &countdown), stored_turn("at 1")));
   EXPECT_TRUE(std::regex_match(countdown, std::regex(" 119:59\\.[0-9]{3}"))) << countdown;
 
-  std::vector<std::pair<int, std::string_view>> help = {{1, game::help_heading}, {14, game::press_any_key}};
-  for (std::size_t i = 0; i < game::help_rows.size(); ++i)
-    help.emplace_back(static_cast<int>(3 + i), game::help_rows[i]);
-  const std::string help_screen = screen_with(help);
-  EXPECT_TRUE(same_screen(shots[3], help_screen));
-  EXPECT_TRUE(same_screen(shots[4], help_screen));
+  EXPECT_TRUE(same_screen(shots[3], stored_screen("help")));
+  EXPECT_TRUE(same_screen(shots[4], stored_screen("help")));
 
-  EXPECT_TRUE(same_screen(shots[5], screen_with({{1, "INVENTORY..."}, {4, "PRESS ANY KEY..."}})));
+  EXPECT_TRUE(same_screen(shots[5], stored_screen("inventory")));
 
-  EXPECT_TRUE(same_screen(masked_countdown(shots[6]), turn_screen(2, Compass{'N', 'W', ' ', ' '})));
+  EXPECT_TRUE(same_screen(masked_countdown(shots[6]), stored_turn("at 2")));
 
-  std::string ended = turn_screen(2, Compass{'N', 'W', ' ', ' '}, "QUIT");
-  ended.replace(29 * 81, 25, "Press any key to continue");
-  EXPECT_TRUE(same_screen(masked_countdown(shots[7]), ended));
+  EXPECT_TRUE(same_screen(masked_countdown(shots[7]), stored_turn("quit")));
   EXPECT_EQ(shots[8], shots[7]);
 }
 
@@ -102,7 +85,7 @@ TEST_F(Transcript, UnknownAndEmptyCommandsRedrawTheSameTurn) {
   const headless::Outcome outcome = g.run();
   EXPECT_TRUE(outcome.script_exhausted);
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_TRUE(same_screen(masked_countdown(shots[0]), turn_screen(1, Compass{' ', ' ', ' ', 'S'})));
+  EXPECT_TRUE(same_screen(masked_countdown(shots[0]), stored_turn("at 1")));
 }
 
 } // namespace

@@ -1,20 +1,29 @@
 // Plays the game headless with the same keys a real-window test types, and
 // prints the screen the window should show; also finds the shortest walk
-// between two locations. Used by the end-to-end tests.
+// between two locations, tells where the countdown stands, and rewrites the
+// stored transcripts. Used by the end-to-end tests and the build.
 //
 //   expected_screen [--mask-countdown] STEP...   STEP: a command typed and
-//       ended with Enter, or @C for one key press of the character C
+//       ended with Enter, or @C for one key press of the character C (see tests/steps.hpp)
 //   expected_screen --path FROM TO               the direction letters, one a line
+//   expected_screen --countdown-place            the countdown's row, first column and width
+//   expected_screen --regenerate TRANSCRIPT...   each transcript's screens and exit line from the game as it is
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <exception>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "console/scripted_host.hpp"
 #include "frame/game.hpp"
+#include "frame/screens.hpp"
+#include "tests/steps.hpp"
+#include "tests/transcript.hpp"
 #include "world/world.hpp"
 
 namespace {
@@ -46,38 +55,53 @@ int print_path(int from, int to) {
   return 0;
 }
 
+int regenerate(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string text;
+    try {
+      const headless::Transcript transcript = headless::read_transcript(path);
+      text = headless::regenerated(transcript, headless::play_steps(transcript.steps));
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << '\n';
+      return 1;
+    }
+    std::ifstream in(path);
+    const std::string was{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    if (text == was) continue;
+    std::ofstream(path) << text;
+    std::cout << "rewritten: " << path << '\n';
+  }
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "--path")
     return print_path(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
+  if (args.size() == 1 && args[0] == "--countdown-place") {
+    std::cout << game::countdown_row << ' ' << game::countdown_column << ' ' << game::countdown_format.size() << '\n';
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--regenerate") return regenerate({args.begin() + 1, args.end()});
   bool mask = false;
   if (!args.empty() && args[0] == "--mask-countdown") {
     mask = true;
     args.erase(args.begin());
   }
-
-  console::ScriptedConsole scripted;
-  console::ScriptedHost& host = scripted.host;
-  console::Console& screen = scripted.console;
-  std::int64_t t = 100;
-  for (const std::string& step : args) {
-    if (step.size() == 2 && step[0] == '@') {
-      console::KeyStroke key;
-      key.character = static_cast<unsigned char>(step[1]);
-      t = host.tap(t, key) + 300;
-    } else {
-      t = host.type(t, step + "\n") + 1500;
+  std::vector<headless::Step> steps;
+  for (const std::string& arg : args) {
+    const std::optional<headless::Step> step = headless::parse_step(arg);
+    if (!step) {
+      std::cerr << "expected_screen: '" << arg
+                << "' is no step: @ and one character, @<enter>, @<backspace> or @<space>\n";
+      return 2;
     }
+    steps.push_back(*step);
   }
-  try {
-    game::run_game(screen);
-  } catch (const console::ProgramEnded&) {
-  } catch (const console::ScriptExhausted&) {
-  }
-  std::string text = screen.screen_text();
-  if (mask) text.replace(81 + 31, 11, 11, ' ');
-  std::cout << text;
+  const std::string screen = headless::play_steps(steps).screens.back();
+  std::cout << (mask ? headless::masked_countdown(screen) : screen);
   return 0;
 }

@@ -5,11 +5,12 @@
 #
 # Debian packages: xvfb openbox xdotool x11-utils, and faketime for time_test (scripts/setup test installs them).
 #
-# Environment (all optional; ctest passes the first two):
-#   GAME_BIN     the game executable              (default: build/orvandelquistrane)
-#   SCREEN_GRAB  the screen_grab tool              (default: build/tools/screen_grab)
-#   WM_CLOSE     the wm_close tool                 (default: beside SCREEN_GRAB)
-#   WM_PROBE     the wm_probe tool                 (default: beside SCREEN_GRAB)
+# Environment (all optional; ctest passes GAME_BIN, SCREEN_GRAB and EXPECTED_SCREEN):
+#   GAME_BIN         the game executable                        (default: build/orvandelquistrane)
+#   SCREEN_GRAB      the screen_grab tool                       (default: build/tools/screen_grab)
+#   WM_CLOSE         the wm_close tool                          (default: beside SCREEN_GRAB)
+#   WM_PROBE         the wm_probe tool                          (default: beside SCREEN_GRAB)
+#   EXPECTED_SCREEN  the headless driver, tools/expected_screen (default: beside SCREEN_GRAB)
 #
 # A case: set -euo pipefail; source lib.sh; e2e_start; e2e_launch; then the checks.
 # Every check prints what went wrong to stderr and returns non-zero, so under
@@ -219,7 +220,7 @@ e2e_ends_at_once() {
 EXPECTED_SCREEN=${EXPECTED_SCREEN:-$(dirname "$SCREEN_GRAB")/expected_screen}
 
 # e2e_expected STEP...: the screen the window should show after STEP... (see tools/expected_screen.cpp),
-# with the countdown's eleven cells blanked, as e2e_mask_countdown does to a grabbed screen.
+# with the countdown's cells blanked, as e2e_mask_countdown does to a grabbed screen.
 e2e_expected() { "$EXPECTED_SCREEN" --mask-countdown "$@"; }
 
 # e2e_expected_unmasked STEP...: the same, countdown cells kept (for pages that have no countdown).
@@ -228,14 +229,21 @@ e2e_expected_unmasked() { "$EXPECTED_SCREEN" "$@"; }
 # e2e_path FROM TO: the shortest walk between two locations, as direction letters separated by blanks.
 e2e_path() { "$EXPECTED_SCREEN" --path "$1" "$2" | paste -sd " "; }
 
-# Standard input to standard output: row 2, columns 32 to 42 (the countdown's place) blanked.
-e2e_mask_countdown() { awk 'NR == 2 { $0 = substr($0, 1, 31) "           " substr($0, 43) } { print }'; }
+# The countdown's place, as the game's constants give it: its row, its first column (from 1) and its width.
+read -r E2E_COUNTDOWN_ROW E2E_COUNTDOWN_COLUMN E2E_COUNTDOWN_WIDTH < <("$EXPECTED_SCREEN" --countdown-place) ||
+  e2e_fail "$EXPECTED_SCREEN tells no countdown place: build the target expected_screen"
 
-# e2e_countdown SCREEN: prints the countdown of row 2 (" ###:##.###") and succeeds, or fails when there is none.
+# Standard input to standard output: the countdown's cells blanked.
+e2e_mask_countdown() {
+  awk -v row="$E2E_COUNTDOWN_ROW" -v column="$E2E_COUNTDOWN_COLUMN" -v width="$E2E_COUNTDOWN_WIDTH" \
+    'NR == row { $0 = substr($0, 1, column - 1) sprintf("%" width "s", "") substr($0, column + width) } { print }'
+}
+
+# e2e_countdown SCREEN: prints the countdown (" ###:##.###") and succeeds, or fails when there is none.
 e2e_countdown() {
   local row
-  row=$(sed -n 2p <<<"$1")
-  row=${row:31:11}
+  row=$(sed -n "${E2E_COUNTDOWN_ROW}p" <<<"$1")
+  row=${row:E2E_COUNTDOWN_COLUMN-1:E2E_COUNTDOWN_WIDTH}
   [[ $row =~ ^\ [\ 0-9]{2}[0-9]:[\ 0-9][0-9]\.[0-9]{3}$ ]] || return 1
   printf '%s\n' "$row"
 }
@@ -251,9 +259,9 @@ e2e_countdown_ms() {
 # the first countdown.
 e2e_still_redraws() {
   local first second
-  first=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown on row 2 $2"
+  first=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown $2"
   sleep "$1"
-  second=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown on row 2 $2"
+  second=$(e2e_countdown "$(e2e_screen)") || e2e_fail "no countdown $2"
   [ "$(e2e_countdown_ms "$second")" -lt "$(e2e_countdown_ms "$first")" ] ||
     e2e_fail "the countdown stood at $first for $1 s $2"
   printf '%s\n' "$first"
@@ -279,7 +287,7 @@ e2e_page_covered() {
   [ "$(e2e_screen 2>/dev/null)" != "$(e2e_expected_unmasked "${E2E_STEPS[@]}")" ]
 }
 
-# e2e_wait_turn SECONDS STEP...: waits until the window shows a reading under way (a countdown on row 2) and,
+# e2e_wait_turn SECONDS STEP...: waits until the window shows a reading under way (a countdown in its place) and,
 # the countdown aside, the very screen of STEP...; only then do typed keys reach the command.
 e2e_wait_turn() { e2e_wait_expected turn "$@"; }
 
