@@ -20,6 +20,9 @@ void install_stop_handlers() {
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGINT, SIGTERM, SIGHUP})
     sigaction(signal, &action, nullptr);
+  // A write to a display that has gone fails instead of ending the program
+  // unseen; the window then ends it with its one line.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace
