@@ -8,8 +8,7 @@
 # Environment (all optional; ctest passes GAME_BIN, SCREEN_GRAB and EXPECTED_SCREEN):
 #   GAME_BIN         the game executable                        (default: build/orvandelquistrane)
 #   SCREEN_GRAB      the screen_grab tool                       (default: build/tools/screen_grab)
-#   WM_CLOSE         the wm_close tool                          (default: beside SCREEN_GRAB)
-#   WM_PROBE         the wm_probe tool                          (default: beside SCREEN_GRAB)
+#   WM_TOOL          the wm_tool tool                           (default: beside SCREEN_GRAB)
 #   EXPECTED_SCREEN  the headless driver, tools/expected_screen (default: beside SCREEN_GRAB)
 #
 # A case: set -euo pipefail; source lib.sh; e2e_start; e2e_launch; then the checks.
@@ -19,8 +18,7 @@
 E2E_SOURCE_DIR=${SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 GAME_BIN=${GAME_BIN:-$E2E_SOURCE_DIR/build/orvandelquistrane}
 SCREEN_GRAB=${SCREEN_GRAB:-$E2E_SOURCE_DIR/build/tools/screen_grab}
-WM_CLOSE=${WM_CLOSE:-$(dirname "$SCREEN_GRAB")/wm_close}
-WM_PROBE=${WM_PROBE:-$(dirname "$SCREEN_GRAB")/wm_probe}
+WM_TOOL=${WM_TOOL:-$(dirname "$SCREEN_GRAB")/wm_tool}
 
 E2E_TMP=""
 E2E_XVFB_PID=""
@@ -73,8 +71,7 @@ e2e_start() {
     command -v "$tool" >/dev/null || e2e_fail "$tool is missing: install the Debian packages xvfb openbox xdotool x11-utils" || return 1
   done
   [ -x "$SCREEN_GRAB" ] || e2e_fail "no screen_grab at $SCREEN_GRAB: build the target screen_grab" || return 1
-  [ -x "$WM_CLOSE" ] || e2e_fail "no wm_close at $WM_CLOSE: build the target wm_close" || return 1
-  [ -x "$WM_PROBE" ] || e2e_fail "no wm_probe at $WM_PROBE: build the target wm_probe" || return 1
+  [ -x "$WM_TOOL" ] || e2e_fail "no wm_tool at $WM_TOOL: build the target wm_tool" || return 1
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
@@ -90,7 +87,7 @@ e2e_start() {
   E2E_WM_PID=$!
   e2e_poll 10 e2e_wm_ready || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start on $DISPLAY"; return 1; }
   # Announced is not yet ready: only a window it has mapped shows that it maps the game's.
-  "$WM_PROBE" 20 || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox on $DISPLAY maps no window within 20 s"; return 1; }
+  "$WM_TOOL" probe 20 || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox on $DISPLAY maps no window within 20 s"; return 1; }
 }
 
 e2e_find_window() {
@@ -177,7 +174,7 @@ e2e_expect_row() {
 }
 
 # Closes the window as its close button does: through the window manager, which sends WM_DELETE_WINDOW.
-e2e_close() { "$WM_CLOSE" "$E2E_WINDOW"; }
+e2e_close() { "$WM_TOOL" close "$E2E_WINDOW"; }
 
 # e2e_wait_exit [SECONDS]: waits for the game to end (default 10 s) and prints its exit code.
 e2e_wait_exit() {
