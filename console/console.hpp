@@ -29,7 +29,6 @@ namespace console {
 inline constexpr std::size_t key_event_slots = 8192; // holds at most 8191 events
 inline constexpr std::size_t typed_key_capacity = 15;
 inline constexpr int refresh_period_ms = 33;
-inline constexpr int refresh_idle_ms = 1000; // bounds the refresh thread's wait for a change
 inline constexpr std::string_view end_prompt = "Press any key to continue"; // row 30, as the program ends
 
 struct Frame {

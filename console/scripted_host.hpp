@@ -59,7 +59,6 @@ public:
   void set_settle_ms(std::int64_t settle_ms) { settle_ms_ = settle_ms; }
 
   [[nodiscard]] std::int64_t now() const { return now_; }
-  [[nodiscard]] bool script_done() const { return script_.empty(); }
   // How often the game thread blocked in wait(): a waiting loop that spun
   // would never get there.
   [[nodiscard]] std::int64_t waits() const { return waits_; }

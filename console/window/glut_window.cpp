@@ -63,6 +63,10 @@ constexpr Rect whole_window{0, 0, width, height};
 // The changed part of each row since the last present, in the order of the rows.
 std::vector<Rect> changed;
 
+// The window's connection and drawable, taken once it exists.
+Display* game_display = nullptr;
+Window game_window = 0;
+
 // Presents a rectangle of the back buffer without a swap, so that the back
 // buffer keeps the whole screen; null where the extension is missing.
 PFNGLXCOPYSUBBUFFERMESAPROC copy_sub_buffer = nullptr;
@@ -125,7 +129,7 @@ void draw(const Rect& r) {
 void present_whole() {
   draw(whole_window);
   if (copy_sub_buffer != nullptr)
-    copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, 0, width, height);
+    copy_sub_buffer(game_display, game_window, 0, 0, width, height);
   else
     glutSwapBuffers();
   changed.clear();
@@ -143,7 +147,7 @@ void present_changes() {
   for (const Rect& r : changed)
     draw(r);
   for (const Rect& r : changed)
-    copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.w, r.h);
+    copy_sub_buffer(game_display, game_window, r.x, r.y, r.w, r.h);
   changed.clear();
 }
 
@@ -203,11 +207,10 @@ void on_key(unsigned char key, int, int) {
 // still down during such a release, and dropping it leaves one press per
 // repeat and one release at the end.
 bool still_held(KeySym symbol) {
-  Display* display = glXGetCurrentDisplay();
-  const KeyCode code = display == nullptr ? 0 : XKeysymToKeycode(display, symbol);
+  const KeyCode code = XKeysymToKeycode(game_display, symbol);
   if (code == 0) return false;
   std::array<char, 32> keys{};
-  XQueryKeymap(display, keys.data());
+  XQueryKeymap(game_display, keys.data());
   return (keys[static_cast<std::size_t>(code >> 3)] & (1 << (code & 7))) != 0;
 }
 
@@ -259,7 +262,6 @@ void on_special_up(int key, int, int) {
 
 void on_close() { end_process_now(0); }
 
-Window game_window = 0;
 XErrorHandler earlier_error_handler = nullptr;
 
 // A window destroyed by another client ends the game as its close button
@@ -302,10 +304,7 @@ void bind_shift_tab(Display* display) {
 }
 
 // Window managers honour equal minimum and maximum sizes as a fixed size.
-void fix_window_size() {
-  Display* display = glXGetCurrentDisplay();
-  const GLXDrawable window = glXGetCurrentDrawable();
-  if (display == nullptr || window == 0) return;
+void fix_window_size(Display* display, Window window) {
   XSizeHints hints{};
   hints.flags = PMinSize | PMaxSize | PSize;
   hints.width = hints.min_width = hints.max_width = width;
@@ -332,7 +331,10 @@ void run_window(Console& console) {
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
   glutInitWindowSize(width, height);
   glutCreateWindow("Untitled");
-  fix_window_size();
+  Display* const display = glXGetCurrentDisplay();
+  game_display = display;
+  game_window = glXGetCurrentDrawable();
+  fix_window_size(display, game_window);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutIgnoreKeyRepeat(0);
   glutDisplayFunc(on_display);
@@ -344,8 +346,6 @@ void run_window(Console& console) {
   glutCloseFunc(on_close);
   render_frame();
 
-  Display* display = glXGetCurrentDisplay();
-  game_window = glXGetCurrentDrawable();
   set_up_presentation(display);
   earlier_error_handler = XSetErrorHandler(on_x_error);
   XSetIOErrorHandler(on_display_lost);
