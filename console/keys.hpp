@@ -48,6 +48,8 @@ enum class KeyName : std::uint8_t {
   pause,
 };
 
+constexpr bool is_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 struct KeyStroke {
   KeyName key = KeyName::character;
   unsigned char character = 0; // for KeyName::character: the byte the layout types (Ctrl letters as 1 to 26)
