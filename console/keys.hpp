@@ -74,7 +74,6 @@ struct KeyValues {
   bool starts_pause = false;
 };
 
-inline constexpr int shift_left_value = 100304;
 inline constexpr int num_lock_on_value = 100300;
 inline constexpr int caps_lock_on_value = 100301;
 inline constexpr int pause_release_value = -100019;
