@@ -45,7 +45,8 @@ std::string format_field(const Field& field, float value) {
   // A float's decimal expansion is finite; 160 places hold all of it, and
   // every place behind them is a zero.
   std::array<char, 256> exact{};
-  std::snprintf(exact.data(), exact.size(), "%.160f", static_cast<double>(value < 0 ? -value : value));
+  // The magnitude by fabs: negative zero, which is not below 0, would keep its minus.
+  std::snprintf(exact.data(), exact.size(), "%.160f", static_cast<double>(std::fabs(value)));
   std::string digits(exact.data());
   const std::size_t point = digits.find('.');
   std::string whole = digits.substr(0, point);

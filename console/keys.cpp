@@ -22,8 +22,8 @@ constexpr SpecialCodes special_codes(KeyName key) {
   case KeyName::page_down: return {81, 81, 118, 161};
   case KeyName::insert: return {82, 82, 146, 162};
   case KeyName::delete_key: return {83, 83, 147, 163};
-  case KeyName::f11: return {133, 135, 137, 139};
-  case KeyName::f12: return {134, 136, 138, 140};
+  case KeyName::f11: return {133, 133, 137, 139};
+  case KeyName::f12: return {134, 134, 138, 140};
   default: break;
   }
   if (key >= KeyName::f1 && key <= KeyName::f10) {
@@ -39,8 +39,6 @@ constexpr std::array<unsigned char, 26> letter_scan_codes = {30, 48, 46, 32, 18,
                                                              49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 // Scan codes of the digit keys 0 to 9 with Alt.
 constexpr std::array<unsigned char, 10> alt_digit_codes = {129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
-
-constexpr bool is_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 struct ModifierKey {
   KeyName key;

@@ -48,6 +48,8 @@ enum class KeyName : std::uint8_t {
   pause,
 };
 
+constexpr bool is_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 struct KeyStroke {
   KeyName key = KeyName::character;
   unsigned char character = 0; // for KeyName::character: the byte the layout types (Ctrl letters as 1 to 26)
@@ -72,7 +74,6 @@ struct KeyValues {
   bool starts_pause = false;
 };
 
-inline constexpr int shift_left_value = 100304;
 inline constexpr int num_lock_on_value = 100300;
 inline constexpr int caps_lock_on_value = 100301;
 inline constexpr int pause_release_value = -100019;

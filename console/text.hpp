@@ -38,6 +38,4 @@ inline std::string_view left_part(std::string_view text, long count) {
   return text.substr(0, static_cast<std::size_t>(count) < text.size() ? static_cast<std::size_t>(count) : text.size());
 }
 
-inline std::string spaces(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
-
 } // namespace console

@@ -38,28 +38,33 @@ inline constexpr std::array<WindowSpecialKey, 32> window_special_keys = {{
     {0x0076, KeyName::windows_left}, {0x0077, KeyName::windows_right},
 }};
 
+inline KeyStroke window_stroke(KeyName key, unsigned char character, int modifiers, bool press) {
+  return {key,
+          character,
+          (modifiers & window_shift_bit) != 0,
+          (modifiers & window_ctrl_bit) != 0,
+          (modifiers & window_alt_bit) != 0,
+          press};
+}
+
 inline std::optional<KeyStroke> stroke_from_special(int code, int modifiers, bool press) {
   for (const WindowSpecialKey& special : window_special_keys) {
-    if (special.code != code) continue;
-    return KeyStroke{special.key,
-                     0,
-                     (modifiers & window_shift_bit) != 0,
-                     (modifiers & window_ctrl_bit) != 0,
-                     (modifiers & window_alt_bit) != 0,
-                     press};
+    if (special.code == code) return window_stroke(special.key, 0, modifiers, press);
   }
   return std::nullopt;
 }
 
-// The window reports Ctrl+Space and Ctrl+@ alike, as the byte 0; it is taken
-// as Ctrl+Space, which types a blank.
+// The window reports a key typing a character as the byte it types, with
+// the modifiers held. The adapter binds Ctrl+Space to a blank and Ctrl+I to
+// its letter, so that the byte 0 is what Ctrl+2, Ctrl+@ and Ctrl+grave type
+// and the byte 9 with Ctrl is Ctrl+Tab, which types what Tab types.
 inline KeyStroke stroke_from_character(unsigned char character, int modifiers, bool press) {
-  return KeyStroke{KeyName::character,
-                   character == 0 ? static_cast<unsigned char>(' ') : character,
-                   (modifiers & window_shift_bit) != 0,
-                   (modifiers & window_ctrl_bit) != 0,
-                   (modifiers & window_alt_bit) != 0,
-                   press};
+  KeyStroke stroke = window_stroke(KeyName::character, character, modifiers, press);
+  if (stroke.ctrl && character == '\t')
+    stroke.ctrl = false;
+  else if (stroke.ctrl && is_letter(character))
+    stroke.character = static_cast<unsigned char>(character & 0x1F); // a Ctrl letter as its control code
+  return stroke;
 }
 
 } // namespace console

@@ -29,6 +29,8 @@ void show_inventory_page(Game& game);
 std::string read_timed_command(Game& game);
 // Milliseconds from a clock reading to the deadline; 0 or less: the time is up.
 long double time_left_ms(double deadline_time, const console::ClockReading& clock);
+// The countdown of a time left in milliseconds, " ###:##.###".
+std::string countdown_text(long double time_left_ms);
 [[noreturn]] void time_up(Game& game);
 
 [[noreturn]] void show_victory_ending(Game& game);

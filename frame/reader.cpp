@@ -12,6 +12,15 @@ namespace {
 
 constexpr long double ms_per_day = 86'400'000.0L;
 
+std::string edited(std::string typed_text, int key_event) {
+  if (key_event == 8) return std::string(console::left_part(typed_text, static_cast<long>(typed_text.size()) - 1));
+  if ((key_event >= 65 && key_event <= 90) || (key_event >= 97 && key_event <= 122) || key_event == 32)
+    return console::upper_case(typed_text + static_cast<char>(key_event));
+  return typed_text;
+}
+
+} // namespace
+
 // The countdown text of a time left in milliseconds, rounded to the nearest
 // whole one; built in a growable string, so no field can overrun anything.
 std::string countdown_text(long double time_left_ms) {
@@ -24,15 +33,6 @@ std::string countdown_text(long double time_left_ms) {
   console::format_number(countdown_format, seconds_left, next, text);
   return text;
 }
-
-std::string edited(std::string typed_text, int key_event) {
-  if (key_event == 8) return std::string(console::left_part(typed_text, static_cast<long>(typed_text.size()) - 1));
-  if ((key_event >= 65 && key_event <= 90) || (key_event >= 97 && key_event <= 122) || key_event == 32)
-    return console::upper_case(typed_text + static_cast<char>(key_event));
-  return typed_text;
-}
-
-} // namespace
 
 long double time_left_ms(double deadline_time, const console::ClockReading& clock) {
   // The deadline was the sum of a reading and the time limit, rounded to a

@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"##.###", -0.3f, "-0.300"},    // the sign takes the free place
                       FieldCase{"#.###", -0.3f, "-.300"},      // no place is left for the 0
                       FieldCase{"##.###", -0.0004f, "-0.000"}, // the sign follows the unrounded value
-                      FieldCase{"###", 2.5f, "  3"},           // half away from zero
+                      FieldCase{"#.###", -0.0001f, "-.000"},
+                      FieldCase{"##.###", -0.0f, " 0.000"}, // negative zero is zero, without a sign
+                      FieldCase{"###", -0.0f, "  0"}, FieldCase{"#", -0.0f, "0"},
+                      FieldCase{"###", 2.5f, "  3"}, // half away from zero
                       FieldCase{"###", -2.5f, " -3"}, FieldCase{"##.#", 0.05f, " 0.1"},
                       FieldCase{"##.###", 1e30f, "%1000000015047466219876688855040.000"}));
 

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"F10", special(KeyName::f10), 17408, TypedKey{0, 68}},
         PressCase{"F11", special(KeyName::f11), 34048, TypedKey{0, 133}},
         PressCase{"F12", special(KeyName::f12), 34304, TypedKey{0, 134}},
+        // with Shift only F1 to F10 change their codes
+        PressCase{"Shift+F1", special(KeyName::f1, true), 15104, TypedKey{0, 84}},
+        PressCase{"Shift+F11", special(KeyName::f11, true), 34048, TypedKey{0, 133}},
+        PressCase{"Shift+F12", special(KeyName::f12, true), 34304, TypedKey{0, 134}},
+        PressCase{"Ctrl+F12", special(KeyName::f12, false, true), 34304, TypedKey{0, 138}},
         PressCase{"left Shift", special(KeyName::shift_left), 100304, std::nullopt},
         PressCase{"right Ctrl", special(KeyName::ctrl_right), 100305, std::nullopt},
         PressCase{"left Alt", special(KeyName::alt_left), 100308, std::nullopt},
@@ -139,12 +144,48 @@ TEST(WindowKeys, FreeglutCodesBecomeStrokes) {
   EXPECT_TRUE(h.ctrl && h.shift && !h.alt && !h.press);
 }
 
-TEST(WindowKeys, TheByteZeroIsCtrlSpaceAndTypesABlank) {
+// What the window reports for a key typing a character: the byte, the
+// modifiers held, a press or a release.
+struct WindowCase {
+  const char* name;
+  unsigned char byte;
+  int modifiers;
+  bool press;
+  int event;
+  std::optional<TypedKey> typed;
+};
+
+class WindowCharacter : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowCharacter, GivesTheTableValues) {
+  const WindowCase c = GetParam();
   KeyMapper mapper;
-  const auto values = mapper.map(console::stroke_from_character(0, console::window_ctrl_bit, true));
-  ASSERT_EQ(values.event_count, 1);
-  EXPECT_EQ(values.events[0], 32);
-  EXPECT_EQ(values.typed, (TypedKey{' ', 0}));
+  const auto values = mapper.map(console::stroke_from_character(c.byte, c.modifiers, c.press));
+  ASSERT_EQ(values.event_count, 1) << c.name;
+  EXPECT_EQ(values.events[0], c.event) << c.name;
+  EXPECT_EQ(values.typed, c.typed) << c.name;
 }
+
+constexpr int shift = console::window_shift_bit;
+constexpr int ctrl = console::window_ctrl_bit;
+constexpr int alt = console::window_alt_bit;
+
+// The window binds Ctrl+Space to a blank and Ctrl+I to its letter; every
+// other key with Ctrl comes as X types it.
+INSTANTIATE_TEST_SUITE_P(Reports, WindowCharacter,
+                         ::testing::Values(WindowCase{"Ctrl+Tab", 9, ctrl, true, 9, TypedKey{9, 0}},
+                                           WindowCase{"Ctrl+Shift+Tab", 9, ctrl | shift, true, 9, TypedKey{0, 15}},
+                                           WindowCase{"Ctrl+Tab released", 9, ctrl, false, -9, std::nullopt},
+                                           WindowCase{"Ctrl+I", 'i', ctrl, true, 105, TypedKey{9, 0}},
+                                           WindowCase{"Ctrl+Shift+I", 'I', ctrl | shift, true, 73, TypedKey{9, 0}},
+                                           WindowCase{"Ctrl+Alt+I", 'i', ctrl | alt, true, 105, TypedKey{9, 0}},
+                                           WindowCase{"Ctrl+I released", 'i', ctrl, false, -105, std::nullopt},
+                                           WindowCase{"Ctrl+A", 1, ctrl, true, 97, TypedKey{1, 0}},
+                                           WindowCase{"Ctrl+2, Ctrl+grave", 0, ctrl, true, 200013, TypedKey{0, 0}},
+                                           WindowCase{"Ctrl+@", 0, ctrl | shift, true, 200013, TypedKey{0, 0}},
+                                           WindowCase{"Ctrl+2 released", 0, ctrl, false, -200013, std::nullopt},
+                                           WindowCase{"Ctrl+Space", ' ', ctrl, true, 32, TypedKey{' ', 0}},
+                                           WindowCase{"Ctrl+Alt+Space", ' ', ctrl | alt, true, 32, std::nullopt},
+                                           WindowCase{"Ctrl+Space released", ' ', ctrl, false, -32, std::nullopt}));
 
 } // namespace

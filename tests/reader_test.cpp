@@ -251,6 +251,15 @@ TEST(TimeLeft, IsCountedInWholeMillisecondsFromTheDeadline) {
   EXPECT_GT(inexact_sums, 0); // the sample holds the start moments that went wrong
 }
 
+// Past the deadline the minutes truncate toward zero: zero minutes, however
+// negative, have no sign, and the seconds keep theirs.
+TEST(CountdownText, PastTheDeadlineOnlyTheSecondsAreNegative) {
+  EXPECT_EQ(game::countdown_text(-250), "   0:-0.250");
+  EXPECT_EQ(game::countdown_text(-0.4L), "   0: 0.000"); // rounds to no time at all
+  EXPECT_EQ(game::countdown_text(-60'250), "  -1:-0.250");
+  EXPECT_EQ(game::countdown_text(65'250), "   1: 5.250");
+}
+
 class ReaderAcrossMidnight : public Reader {
 public:
   ReaderAcrossMidnight() : Reader(86'400'000 - 1000) {} // the deadline is set at 23:59:59

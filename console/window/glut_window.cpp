@@ -214,7 +214,10 @@ bool still_held(KeySym symbol) {
   return (keys[static_cast<std::size_t>(code >> 3)] & (1 << (code & 7))) != 0;
 }
 
-KeySym character_symbol(unsigned char key) {
+KeySym character_symbol(const KeyStroke& stroke) {
+  const unsigned char key = stroke.character;
+  // Ctrl with a letter; Ctrl+H and Ctrl+M, which come as Ctrl+Backspace and Ctrl+Enter do, are checked as those.
+  if (stroke.ctrl && key >= 1 && key <= 26 && key != 8 && key != 13) return XK_a + key - 1;
   switch (key) {
   case 8: return XK_BackSpace;
   case 9: return XK_Tab;
@@ -224,13 +227,12 @@ KeySym character_symbol(unsigned char key) {
   case 127: return XK_Delete;
   default: break;
   }
-  if (key >= 1 && key <= 26) return XK_a + key - 1; // Ctrl with a letter
-  return key;                                       // Latin-1 keysyms are the codes themselves
+  return key; // Latin-1 keysyms are the codes themselves
 }
 
 void on_key_up(unsigned char key, int, int) {
   const KeyStroke stroke = stroke_from_character(key, glutGetModifiers(), false);
-  if (still_held(character_symbol(stroke.character))) return;
+  if (still_held(character_symbol(stroke))) return;
   shown_console->key_input(stroke);
 }
 void on_special(int key, int, int) {
@@ -284,23 +286,36 @@ void end_if_destroyed(Display* display) {
   if (XCheckTypedWindowEvent(display, game_window, DestroyNotify, &event)) end_process_now(0);
 }
 
-// Shift+Tab reads as ISO_Left_Tab, which freeglut reports with no callback;
-// bound to the Tab character, it arrives as Tab with Shift held. A binding
-// holds for one set of the modifiers that the key leaves unused, so there is
-// one for every set of them.
-void bind_shift_tab(Display* display) {
-  constexpr std::array<KeySym, 5> modifier_keys = {XK_Shift_L, XK_Control_L, XK_Alt_L, XK_Caps_Lock, XK_Num_Lock};
-  const unsigned char tab[] = {'\t'};
-  // Loads the keyboard map first: XRebindKeysym would load it with the
-  // display locked, and deadlock.
-  XkbKeysymToModifiers(display, XK_Shift_L);
+// A key bound to a character types it for one set of the modifiers that
+// the key leaves unused, so there is a binding for every set of them that
+// holds the `required` ones (a mask of modifier_keys).
+constexpr std::array<KeySym, 5> modifier_keys = {XK_Shift_L, XK_Control_L, XK_Alt_L, XK_Caps_Lock, XK_Num_Lock};
+constexpr unsigned with_ctrl =
+    1u << (std::find(modifier_keys.begin(), modifier_keys.end(), XK_Control_L) - modifier_keys.begin());
+
+void bind_key(Display* display, KeySym key, unsigned required, unsigned char text) {
   for (unsigned subset = 0; subset < (1u << modifier_keys.size()); ++subset) {
+    if ((subset & required) != required) continue;
     std::array<KeySym, modifier_keys.size()> modifiers{};
     int count = 0;
     for (std::size_t i = 0; i < modifier_keys.size(); ++i)
       if ((subset & (1u << i)) != 0) modifiers[static_cast<std::size_t>(count++)] = modifier_keys[i];
-    XRebindKeysym(display, XK_ISO_Left_Tab, modifiers.data(), count, tab, 1);
+    XRebindKeysym(display, key, modifiers.data(), count, &text, 1);
   }
+}
+
+// Shift+Tab reads as ISO_Left_Tab, which freeglut reports with no callback;
+// bound to the Tab character, it arrives as Tab with Shift held. Ctrl+Space
+// would type the byte 0, as Ctrl+2 does, and Ctrl+I the byte 9, as Ctrl+Tab
+// does: bound to a blank and to the letter, each arrives as its own key.
+void bind_keys(Display* display) {
+  // Loads the keyboard map first: XRebindKeysym would load it with the
+  // display locked, and deadlock.
+  XkbKeysymToModifiers(display, XK_Shift_L);
+  bind_key(display, XK_ISO_Left_Tab, 0, '\t');
+  bind_key(display, XK_space, with_ctrl, ' ');
+  bind_key(display, XK_i, with_ctrl, 'i');
+  bind_key(display, XK_I, with_ctrl, 'I');
 }
 
 // Window managers honour equal minimum and maximum sizes as a fixed size.
@@ -349,7 +364,7 @@ void run_window(Console& console) {
   set_up_presentation(display);
   earlier_error_handler = XSetErrorHandler(on_x_error);
   XSetIOErrorHandler(on_display_lost);
-  bind_shift_tab(display);
+  bind_keys(display);
 
   // Every frame taken wakes this loop through a pipe; otherwise the loop sleeps until the window has events, so a page
   // that waits for a key costs next to nothing.

@@ -28,14 +28,21 @@ e2e_expect_row 1 "INVENTORY..."
 e2e_expect_row 4 "PRESS ANY KEY..."
 e2e_play @c
 
-# Shift+Tab is a key like any other on a page; Ctrl+Space types a blank, as Space does.
+# Shift+Tab is a key like any other on a page. At the prompt Ctrl+Tab and Ctrl+Shift+Tab are Tab, and Ctrl+2,
+# Ctrl+grave and Ctrl+@ type the character 0: none of them reaches the command. Ctrl+I still types its letter,
+# and Ctrl+Space a blank, as Space does.
 e2e_play INVENTORY
 e2e_key shift+Tab
 E2E_STEPS+=(@c)
 e2e_wait_turn 5 "${E2E_STEPS[@]}"
-e2e_key a ctrl+space b
-E2E_STEPS+=(@a "@ " @b)
+e2e_key a ctrl+Tab b ctrl+2 c ctrl+grave d ctrl+shift+Tab e
+E2E_STEPS+=(@a @b @c @d @e)
 e2e_wait_turn 5 "${E2E_STEPS[@]}"
+e2e_wait_screen '^> ABCDE *$' 1
+e2e_key ctrl+at ctrl+i ctrl+space f
+E2E_STEPS+=(@i "@ " @f)
+e2e_wait_turn 5 "${E2E_STEPS[@]}"
+e2e_wait_screen '^> ABCDEI F *$' 1
 e2e_play @$'\r'
 
 # The quit word leaves the turn standing, the word at the prompt, and asks for one more key.
