@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "frame/state/game_state.hpp"
+#include "state/game_state.hpp"
 
 namespace game {
 

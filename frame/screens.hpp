@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "frame/state/game_state.hpp"
+#include "state/game_state.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/state/game_state.hpp"
+#include "state/game_state.hpp"
 
 namespace interactions {
 

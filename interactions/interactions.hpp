@@ -1,8 +1,8 @@
 // The walk over the object and character rules.
 #pragma once
 
-#include "frame/state/game_state.hpp"
 #include "interactions/command_rule.hpp"
+#include "state/game_state.hpp"
 
 namespace interactions {
 

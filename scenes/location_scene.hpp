@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/state/game_state.hpp"
+#include "state/game_state.hpp"
 
 namespace scenes {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frame/state/game_state.hpp"
+#include "state/game_state.hpp"
 
 namespace scenes {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "frame/screens.hpp"
+#include "headless/transcript.hpp"
 #include "scenes/print_scene.hpp"
 #include "scenes/scene_table.hpp"
-#include "tests/transcript.hpp"
 #include "world/world.hpp"
 
 namespace headless {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "tests/started_game.hpp"
-#include "tests/steps.hpp"
+#include "headless/started_game.hpp"
+#include "headless/steps.hpp"
 
 namespace headless {
 

@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "headless/steps.hpp"
+#include "headless/transcript.hpp"
 #include "tests/headless.hpp"
-#include "tests/steps.hpp"
-#include "tests/transcript.hpp"
 
 namespace {
 

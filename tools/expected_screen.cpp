@@ -4,7 +4,7 @@
 // stored transcripts. Used by the end-to-end tests and the build.
 //
 //   expected_screen [--mask-countdown] STEP...   STEP: a command typed and
-//       ended with Enter, or @C for one key press of the character C (see tests/steps.hpp)
+//       ended with Enter, or @C for one key press of the character C (see headless/steps.hpp)
 //   expected_screen --path FROM TO               the direction letters, one a line
 //   expected_screen --countdown-place            the countdown's row, first column and width
 //   expected_screen --regenerate TRANSCRIPT...   each transcript's screens and exit line from the game as it is
@@ -22,8 +22,8 @@
 
 #include "frame/game.hpp"
 #include "frame/screens.hpp"
-#include "tests/steps.hpp"
-#include "tests/transcript.hpp"
+#include "headless/steps.hpp"
+#include "headless/transcript.hpp"
 #include "world/world.hpp"
 
 namespace {

@@ -22,14 +22,16 @@
 #include <vector>
 
 #include "console/font.hpp"
+#include "console/page.hpp"
+#include "console/window_title.hpp"
 
 namespace {
 
-constexpr int columns = 80;
-constexpr int rows = 30;
+constexpr int columns = console::screen_columns;
+constexpr int rows = console::screen_rows;
 constexpr int page_width = columns * console::glyph_width;
 constexpr int page_height = rows * console::glyph_height;
-constexpr const char* window_name = "Untitled";
+constexpr const char* window_name = console::window_title;
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "screen_grab: %s\n", why.c_str());

@@ -22,6 +22,7 @@
 #include "console/font.hpp"
 #include "console/real_host.hpp"
 #include "console/window_keys.hpp"
+#include "console/window_title.hpp"
 
 namespace console {
 namespace {
@@ -345,7 +346,7 @@ void run_window(Console& console) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
   glutInitWindowSize(width, height);
-  glutCreateWindow("Untitled");
+  glutCreateWindow(window_title);
   Display* const display = glXGetCurrentDisplay();
   game_display = display;
   game_window = glXGetCurrentDrawable();

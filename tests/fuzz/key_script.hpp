@@ -34,8 +34,8 @@
 
 #include "console/keys.hpp"
 #include "console/scripted_host.hpp"
-#include "frame/state/game_state.hpp"
-#include "tests/started_game.hpp"
+#include "headless/started_game.hpp"
+#include "state/game_state.hpp"
 
 namespace fuzz {
 

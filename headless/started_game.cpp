@@ -1,4 +1,4 @@
-#include "tests/started_game.hpp"
+#include "headless/started_game.hpp"
 
 #include "world/world.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/steps.hpp"
+#include "headless/steps.hpp"
 
 namespace headless {
 

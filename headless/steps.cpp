@@ -1,4 +1,4 @@
-#include "tests/steps.hpp"
+#include "headless/steps.hpp"
 
 #include <array>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include "console/scripted_host.hpp"
 #include "frame/game.hpp"
 #include "frame/screens.hpp"
-#include "tests/started_game.hpp"
+#include "headless/started_game.hpp"
 
 namespace headless {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/transcript.hpp"
+#include "headless/transcript.hpp"
 
 #include <charconv>
 #include <fstream>
