@@ -6,8 +6,6 @@
 namespace console {
 namespace {
 constexpr std::int64_t ms_per_day = 86'400'000;
-constexpr int idle_wait_ms = 50;      // key arrivals wake waits early; this only bounds a wait
-constexpr int refresh_idle_ms = 1000; // bounds the refresh thread's wait for a change
 
 // The whole millisecond of a schedule point; the small allowance keeps a sum
 // of fractional steps such as 30 times 1000/30 on its whole millisecond.

@@ -29,6 +29,10 @@ namespace console {
 inline constexpr std::size_t key_event_slots = 8192; // holds at most 8191 events
 inline constexpr std::size_t typed_key_capacity = 15;
 inline constexpr int refresh_period_ms = 33;
+// Key arrivals, frames and the end of a pause wake a waiting game thread
+// early; this only bounds each of its waits.
+inline constexpr int idle_wait_ms = 50;
+inline constexpr int refresh_idle_ms = 1000; // bounds the refresh thread's wait for a change
 inline constexpr std::string_view end_prompt = "Press any key to continue"; // row 30, as the program ends
 
 struct Frame {

@@ -7,6 +7,7 @@
 // console wakes it.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -57,6 +58,8 @@ public:
   std::int64_t type(std::int64_t time_ms, std::string_view text, int gap_ms = 60);
   // How long the console may wait past the last scripted stroke.
   void set_settle_ms(std::int64_t settle_ms) { settle_ms_ = settle_ms; }
+  // The script lasts at least until `time_ms`, as if something were due then.
+  void extend_script_to(std::int64_t time_ms) { last_script_ms_ = std::max(last_script_ms_, time_ms); }
 
   [[nodiscard]] std::int64_t now() const { return now_; }
   // How often the game thread blocked in wait(): a waiting loop that spun

@@ -32,6 +32,7 @@ std::optional<Step> parse_step(std::string_view written) {
   if (!written.starts_with('@')) return Step{false, std::string(written)};
   const std::string_view key = written.substr(1);
   if (key.size() == 1) return Step{true, std::string(key)};
+  if (key == "<shift>") return Step{true, ""};
   for (const auto& [name, character] : named_keys)
     if (key == name) return Step{true, std::string(1, character)};
   return std::nullopt;
@@ -54,7 +55,10 @@ Played play_steps(std::span<const Step> steps) {
     keep_screen(t, k); // before the step's keys due at the same moment
     if (steps[k].one_key) {
       console::KeyStroke key;
-      key.character = static_cast<unsigned char>(steps[k].text[0]);
+      if (steps[k].text.empty())
+        key.key = console::KeyName::shift_left;
+      else
+        key.character = static_cast<unsigned char>(steps[k].text[0]);
       t = host.tap(t, key) + after_key_ms;
     } else {
       t = host.type(t, steps[k].text + "\n") + after_command_ms;

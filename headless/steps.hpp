@@ -15,12 +15,13 @@ namespace headless {
 // A command typed and ended with Enter, or one key press.
 struct Step {
   bool one_key = false;
-  std::string text; // the command, or the key's one character
+  std::string text; // the command, or the key's one character (none for Shift alone)
 };
 
 // "@C" is one key press of the character C, and "@<enter>", "@<backspace>" and
-// "@<space>" name the keys that read badly at the end of a line; anything else
-// is a command. Nothing for an "@" followed by anything else.
+// "@<space>" name the keys that read badly at the end of a line, "@<shift>"
+// the left Shift alone; anything else is a command. Nothing for an "@"
+// followed by anything else.
 std::optional<Step> parse_step(std::string_view written);
 
 struct Played {

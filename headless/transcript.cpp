@@ -58,7 +58,7 @@ Transcript read_transcript(std::istream& in, const std::string& path) {
     if (t.exit_code) fail("nothing but comments after the exit line");
     if (line == ">" || line.starts_with("> ")) {
       const std::optional<Step> step = parse_step(line.substr(std::min<std::size_t>(2, line.size())));
-      if (!step) fail("a step of one key is @ and one character, @<enter>, @<backspace> or @<space>");
+      if (!step) fail("a step of one key is @ and one character, @<enter>, @<backspace>, @<space> or @<shift>");
       t.steps.push_back(*step);
     } else if (is_screen(line)) {
       t.screens.push_back({std::string(line.substr(screen_word.size())), t.steps.size(), ""});

@@ -17,7 +17,7 @@ using headless::HeadlessGame;
 struct LongScript : HeadlessGame {
   explicit LongScript(std::int64_t start_ms_of_day = headless::noon) : HeadlessGame(start_ms_of_day) {
     host.set_settle_ms(100'000);
-    host.jump_at(50'000, 0);
+    host.extend_script_to(50'000);
   }
 };
 
@@ -81,16 +81,19 @@ TEST(KeyWaits, WaitForKeyDropsBufferedKeysPollForKeyTakesTheFirst) {
 }
 
 TEST(KeyWaits, EveryWaitBlocksInsteadOfPolling) {
-  // Ten seconds of waiting: each wait blocks until a refresh tick (8 ms) or a key.
+  // Ten seconds of waiting with nothing on the page to refresh: each wait
+  // blocks for its whole bound, since only the key at the end wakes it.
+  constexpr std::int64_t waited_ms = 10'000;
+  constexpr std::int64_t most_waits = waited_ms / console::idle_wait_ms + 2;
   HeadlessGame g;
-  g.host.tap(10'000, letter('a'));
+  g.host.tap(waited_ms, letter('a'));
   g.console.poll_for_key();
-  EXPECT_GE(g.host.now(), 10'000);
-  EXPECT_LE(g.host.waits(), 10'000 / 8 + 2);
+  EXPECT_GE(g.host.now(), waited_ms);
+  EXPECT_LE(g.host.waits(), most_waits);
   const auto before = g.host.waits();
-  g.host.tap(20'000, letter('b'));
+  g.host.tap(2 * waited_ms, letter('b'));
   g.console.wait_seconds();
-  EXPECT_LE(g.host.waits() - before, 10'000 / 8 + 2);
+  EXPECT_LE(g.host.waits() - before, most_waits);
 }
 
 TEST(KeyWaits, PollForKeyIgnoresModifiersAlone) {
@@ -195,10 +198,14 @@ TEST(Clock, HoldsALeapSecondAtTheDaysLastMillisecond) {
   public:
     std::int64_t local_ms_of_day() override { return 86'400'500; }
   };
-  LeapSecondHost host;
-  console::Console screen(host);
-  host.attach(screen);
-  const auto reading = screen.read_clock(0.001);
+  // The host's refresh thread runs the console's, so it is stopped before the console goes.
+  struct LeapSecondConsole {
+    LeapSecondConsole() { host.attach(screen); }
+    ~LeapSecondConsole() { host.detach(); }
+    LeapSecondHost host;
+    console::Console screen{host};
+  } leap;
+  const auto reading = leap.screen.read_clock(0.001);
   EXPECT_DOUBLE_EQ(reading.seconds_since_midnight, 86'399.999);
   EXPECT_EQ(reading.midnights_passed, 0);
 }

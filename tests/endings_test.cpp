@@ -136,17 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectEnding{"Death", [](game::Game& g) { game::show_martian_death(g); }, death_screen}),
     [](const ::testing::TestParamInfo<DirectEnding>& info) { return std::string(info.param.name); });
 
+// The game starts green on black; the ending sets the two colours again, so
+// other colours are set before the command that leads to it.
 TEST(Endings, EndingScreensAreGreenOnBlack) {
   Started s(145);
+  s.g.host.call_at(200, [&] { s.g.console.set_text_colors(14, 1); });
   const std::int64_t entered = s.g.host.type(300, "talk to martian\n", 80);
   std::vector<console::Page> pages;
   s.g.host.call_at(entered + 300, [&] { pages.push_back(s.g.console.page_copy()); });
   s.play();
   ASSERT_EQ(pages.size(), 1u);
-  const console::Cell& first = pages[0].cells()[0];
-  EXPECT_EQ(first.character, game::death_passage[0][0]);
-  EXPECT_EQ(first.foreground, 2);
-  EXPECT_EQ(first.background, 0);
+  for (const console::Cell& cell : pages[0].cells()) {
+    ASSERT_EQ(cell.foreground, 2);
+    ASSERT_EQ(cell.background, 0);
+  }
+  EXPECT_EQ(pages[0].cells()[0].character, game::death_passage[0][0]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Object and character commands played through whole turns: the life of each
-// item from lying to used, the guards of the rules, and a game from start-up
-// to an apple eaten and a word with a Martian.
+// item from lying to used, every rule where it stands and where it does not,
+// the guards of the rules, and a game from start-up to an apple eaten and a
+// word with a Martian.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -29,6 +30,7 @@ using headless::masked_countdown;
 using headless::same_screen;
 using headless::victory_screen;
 using Items = std::set<ItemCell>;
+using Change = std::optional<std::pair<ItemCell, int>>; // an item cell and the value a command writes to it
 
 constexpr std::int64_t first_command = 300; // the first turn waits at its prompt by then
 
@@ -191,14 +193,19 @@ public:
     steps_.back().location = to;
   }
 
-  void in_place(std::string_view typed, int rule, std::optional<std::pair<ItemCell, int>> change = std::nullopt) {
+  void in_place(std::string_view typed, int rule, Change change = std::nullopt) {
+    in_place(typed, answer_of(rule), change);
+  }
+
+  void in_place(std::string_view typed, std::span<const std::string_view> rows, Change change = std::nullopt) {
     Items after = carried_;
     if (change && change->second == 1) after.insert(change->first);
     if (change && change->second == 0) after.erase(change->first);
-    add(typed, printed_over(at_prompt(location_, carried_, typed), 3, answer_of(rule)), false, after);
+    add(typed, printed_over(at_prompt(location_, carried_, typed), 3, rows), false, after);
   }
 
-  void page(std::string_view typed, int rule) { add(typed, page_of(answer_of(rule)), true); }
+  void page(std::string_view typed, int rule) { page(typed, page_of(answer_of(rule))); }
+  void page(std::string_view typed, std::string want) { add(typed, std::move(want), true); }
 
   void inventory(std::string_view typed, std::vector<std::string_view> listed) {
     add(typed, inventory_page(listed), true);
@@ -320,7 +327,7 @@ class ItemLifeCycle : public ::testing::TestWithParam<ItemLife> {};
 
 TEST_P(ItemLifeCycle, LyingTakenUsedAndAgain) {
   const ItemLife& c = GetParam();
-  const auto held = [&c](int value) { return std::optional<std::pair<ItemCell, int>>({c.cell, value}); };
+  const auto held = [&c](int value) { return Change({c.cell, value}); };
   Walkthrough w(c.location);
 
   // Lying: nothing but the take command at the item's place acts.
@@ -391,7 +398,11 @@ TEST(Items, AllFiveCarriedAreListedInOrderAndEachAnswersAnywhere) {
 
 // --- The guards of the rules --------------------------------------------
 
-enum class Shown { nothing, in_place, page, death, victory };
+// Beyond each rule where it stands and where it does not (below): commands
+// typed with other blanks and marks, near-miss words, and the item guards at
+// other places and with other items carried.
+
+enum class Shown { nothing, in_place, page };
 
 struct GuardCase {
   const char* name;
@@ -413,10 +424,8 @@ TEST_P(RuleGuards, AnswerOnlyWhereAndWhileTheyMay) {
   case Shown::nothing: w.nothing(c.typed); break;
   case Shown::in_place: w.in_place(c.typed, c.rule); break;
   case Shown::page: w.page(c.typed, c.rule); break;
-  case Shown::death: w.ends(c.typed, death_screen()); break;
-  case Shown::victory: w.ends(c.typed, victory_screen()); break;
   }
-  if (c.shown != Shown::death && c.shown != Shown::victory) w.nothing(""); // the next turn: the same screen
+  w.nothing(""); // the next turn: the same screen
   w.check();
 }
 
@@ -426,51 +435,19 @@ const Items apple = {ItemCell::apple_held};
 INSTANTIATE_TEST_SUITE_P(
     Table, RuleGuards,
     ::testing::Values(
-        GuardCase{"ExamineMartiansAt20", "examine martians", 20, none, Shown::page, 13},
-        GuardCase{"ExamineMartiansAt42SharesTheRowsOf20", "examine martians", 42, none, Shown::page, 13},
-        GuardCase{"ExamineMartiansAt98", "examine martians", 98, none, Shown::page, 15},
-        GuardCase{"ExamineMartiansAt145", "examine martians", 145, none, Shown::page, 16},
-        GuardCase{"ExamineMartiansAt185", "examine martians", 185, none, Shown::page, 83},
-        GuardCase{"ExamineMartiansAt192", "examine martians", 192, none, Shown::page, 17},
         GuardCase{"ExamineMartiansAt19", "examine martians", 19, none, Shown::nothing, 0},
         GuardCase{"ExamineMartiansAt1", "examine martians", 1, none, Shown::nothing, 0},
-        GuardCase{"ExamineMartiansAt186", "examine martians", 186, none, Shown::nothing, 0},
         GuardCase{"ExamineMartianAt20", "examine martian", 20, none, Shown::nothing, 0},
-        GuardCase{"TalkToMartianAt20", "talk to martian", 20, none, Shown::death, 39},
-        GuardCase{"TalkToMartianAt42", "talk to martian", 42, none, Shown::death, 40},
-        GuardCase{"TalkToMartianAt98", "talk to martian", 98, none, Shown::death, 41},
-        GuardCase{"TalkToMartianAt145", "talk to martian", 145, none, Shown::death, 42},
-        GuardCase{"TalkToMartianAt192", "talk to martian", 192, none, Shown::death, 43},
         GuardCase{"TalkToMartianAt185AmongTheDead", "talk to martian", 185, none, Shown::nothing, 0},
         GuardCase{"TalkToMartianAt21", "talk to martian", 21, none, Shown::nothing, 0},
         GuardCase{"TalkToMartiansAt20", "talk to martians", 20, none, Shown::nothing, 0},
         GuardCase{"TalkToOldManAt198", "talk to old man", 198, none, Shown::nothing, 0},
-        GuardCase{"TalkToOldManAt47", "talk to old man", 47, none, Shown::page, 50},
-        GuardCase{"TalkToOldManAt201", "talk to old man", 201, none, Shown::victory, 86},
-        GuardCase{"TalkToOldManAt200", "talk to old man", 200, none, Shown::nothing, 0},
-        GuardCase{"ExamineOldManAt198", "examine old man", 198, none, Shown::page, 84},
-        GuardCase{"ExamineOldManAt47", "examine old man", 47, none, Shown::page, 51},
-        GuardCase{"ExamineBoatAt198", "examine boat", 198, none, Shown::page, 85},
-        GuardCase{"ExamineRubbleAt48", "examine rubble", 48, none, Shown::page, 8},
-        GuardCase{"ExamineRubbleAt72", "examine rubble", 72, none, Shown::page, 8},
-        GuardCase{"ExamineRubbleAt190", "examine rubble", 190, none, Shown::page, 8},
         GuardCase{"ExamineRubbleAt36", "examine rubble", 36, none, Shown::nothing, 0},
-        GuardCase{"ExamineBurntBuildingsAt36", "examine burnt buildings", 36, none, Shown::page, 9},
-        GuardCase{"ExamineBurntBuildingsAt52", "examine burnt buildings", 52, none, Shown::page, 9},
         GuardCase{"TalkToMrsElphinstoneWithAFullStop", "talk to mrs. elphinstone", 96, none, Shown::page, 38},
         GuardCase{"ExamineMrsElphinstoneWithAFullStop", "Examine Mrs. Elphinstone", 96, none, Shown::page, 32},
-        GuardCase{"TalkToMissElphinstone", "talk to miss elphinstone", 96, none, Shown::page, 37},
-        GuardCase{"TalkToMrsElphinstoneAt95", "talk to mrs elphinstone", 95, none, Shown::nothing, 0},
         GuardCase{"ExamineCuratesBodyWithAnApostrophe", "examine curate's body", 87, none, Shown::page, 29},
         GuardCase{"TalkToCurateWithBlanksAround", "  talk to curate ", 37, none, Shown::page, 34},
         GuardCase{"TalkToCurateWithTwoBlanksInside", "talk to  curate", 37, none, Shown::nothing, 0},
-        GuardCase{"TakePhotosChangesNoCell", "take photos", 48, none, Shown::page, 57},
-        GuardCase{"TakeAsh", "take ash", 8, none, Shown::page, 46},
-        GuardCase{"TakeBicycle", "take bicycle", 8, none, Shown::page, 47},
-        GuardCase{"TakeADip", "take a dip", 81, none, Shown::page, 60},
-        GuardCase{"TakeASeat", "take a seat", 96, none, Shown::page, 62},
-        GuardCase{"TakeFungus", "take fungus", 103, none, Shown::page, 66},
-        GuardCase{"ExamineLondonFiveRows", "examine london", 113, none, Shown::page, 65},
         GuardCase{"ExamineAppleCarriedFarAway", "examine apple", 150, apple, Shown::page, 2},
         GuardCase{"ExamineAppleLyingAt10", "examine apple", 10, none, Shown::nothing, 0},
         GuardCase{"ExamineAppleNotCarriedElsewhere", "examine apple", 150, none, Shown::nothing, 0},
@@ -479,8 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"UseAppleIsNoCommand", "use apple", 10, apple, Shown::nothing, 0},
         GuardCase{"DrinkBeerNotCarried", "drink beer", 32, none, Shown::nothing, 0},
         GuardCase{"ReadBibleCarriedOverTheBanner", "read bible", 150, {ItemCell::bible_held}, Shown::in_place, 27},
-        GuardCase{"ReadNewspaperCarried", "read newspaper", 1, {ItemCell::newspaper_held}, Shown::in_place, 26},
-        GuardCase{"ReadNewspaperNotCarried", "read newspaper", 62, none, Shown::nothing, 0}),
+        GuardCase{"ReadNewspaperCarried", "read newspaper", 1, {ItemCell::newspaper_held}, Shown::in_place, 26}),
     [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
 TEST(RuleGuards, RubblePageFillsThreeRowsItsFirstRowWrapped) {
@@ -511,6 +487,257 @@ TEST(RuleGuards, APageStaysUntilANewKeyHoweverLongNoneComes) {
   EXPECT_TRUE(same_screen(masked_countdown(s.shots[2]), at_prompt(81, {})));
   ASSERT_EQ(s.left.size(), 1u);
   EXPECT_GE(s.left[0].at_ms, t + 20'100);
+}
+
+// --- Every rule where it stands -----------------------------------------
+
+// Each rule of the table once where it stands, with the items it needs, and
+// once where it does not: a neighbouring location, or for a rule that needs
+// an item the same place without it. What it shows where it stands is read
+// off a screen a person has read: its page as the transcript rules.txt
+// stores it under "TYPED at AT", its rows printed in place as written here,
+// or an ending's screen.
+enum class Answer { page, in_place, death, victory };
+
+struct StandingRule {
+  const char* typed;
+  int at;
+  Items carried;
+  int elsewhere;
+  Items carried_elsewhere;
+  Answer answer;
+  std::vector<std::string_view> rows = {}; // printed in place
+  Change change = std::nullopt;
+};
+
+void PrintTo(const StandingRule& c, std::ostream* os) { *os << '"' << c.typed << "\" at " << c.at; }
+
+std::string case_name(const ::testing::TestParamInfo<StandingRule>& info) {
+  std::string name;
+  bool word_start = true;
+  for (char c : std::string(info.param.typed) + " at " + std::to_string(info.param.at)) {
+    if (c == ' ') {
+      word_start = true;
+      continue;
+    }
+    name += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    word_start = false;
+  }
+  return name;
+}
+
+class RulesWhereTheyStand : public ::testing::TestWithParam<StandingRule> {};
+
+TEST_P(RulesWhereTheyStand, AnswerThere) {
+  const StandingRule& c = GetParam();
+  Walkthrough w(c.at, c.carried);
+  switch (c.answer) {
+  case Answer::page:
+    w.page(c.typed, headless::stored_screen(std::string(c.typed) + " at " + std::to_string(c.at)));
+    break;
+  case Answer::in_place: w.in_place(c.typed, c.rows, c.change); break;
+  case Answer::death: w.ends(c.typed, death_screen()); break;
+  case Answer::victory: w.ends(c.typed, victory_screen()); break;
+  }
+  if (c.answer == Answer::page || c.answer == Answer::in_place) w.nothing("");
+  w.check();
+}
+
+TEST_P(RulesWhereTheyStand, DoNothingWhereTheyDoNot) {
+  const StandingRule& c = GetParam();
+  Walkthrough w(c.elsewhere, c.carried_elsewhere);
+  w.nothing(c.typed);
+  w.nothing("");
+  w.check();
+}
+
+const Items beer = {ItemCell::beer_held};
+const Items toffee = {ItemCell::toffee_held};
+const Items newspaper = {ItemCell::newspaper_held};
+const Items bible = {ItemCell::bible_held};
+constexpr Answer page = Answer::page;
+
+// In the order of the rule table.
+const StandingRule standing_rules[] = {
+    {"examine beer", 62, beer, 62, none, page},
+    {"examine apple", 62, apple, 62, none, page},
+    {"examine toffee", 62, toffee, 62, none, page},
+    {"examine bible", 62, bible, 62, none, page},
+    {"examine newspaper", 62, newspaper, 62, none, page},
+    {"examine photos", 48, none, 49, none, page},
+    {"examine bodies", 92, none, 91, none, page},
+    {"examine rubble", 48, none, 47, none, page},
+    {"examine burnt buildings", 36, none, 35, none, page},
+    {"examine rubble", 72, none, 73, none, page},
+    {"examine burnt buildings", 52, none, 53, none, page},
+    {"examine rubble", 190, none, 191, none, page},
+    {"examine martians", 20, none, 21, none, page},
+    {"examine martians", 42, none, 41, none, page},
+    {"examine martians", 98, none, 99, none, page},
+    {"examine martians", 145, none, 144, none, page},
+    {"examine martians", 192, none, 193, none, page},
+    {"take apple",
+     10,
+     none,
+     9,
+     none,
+     Answer::in_place,
+     {"You have taken the only good apple in sight."},
+     Change({ItemCell::apple_held, 1})},
+    {"take beer",
+     32,
+     none,
+     31,
+     none,
+     Answer::in_place,
+     {"You can taste the sweet flavor of this marvelous beer."},
+     Change({ItemCell::beer_held, 1})},
+    {"take toffee",
+     48,
+     none,
+     49,
+     none,
+     Answer::in_place,
+     {"This brings me back to my childhood."},
+     Change({ItemCell::toffee_held, 1})},
+    {"take newspaper",
+     62,
+     none,
+     63,
+     none,
+     Answer::in_place,
+     {"You have taken the latest issue of the Daily Telegraph."},
+     Change({ItemCell::newspaper_held, 1})},
+    {"take bible",
+     20,
+     none,
+     19,
+     none,
+     Answer::in_place,
+     {"I pick up the worn bible. Its brown leather cover is cracked with age.",
+      "On the front, in faded gold letters, the title reads -The Holy Bible-."},
+     Change({ItemCell::bible_held, 1})},
+    {"eat apple",
+     62,
+     apple,
+     62,
+     none,
+     Answer::in_place,
+     {"That was refreshing. Almost as if I was in another place."},
+     Change({ItemCell::apple_held, 0})},
+    {"drink beer",
+     62,
+     beer,
+     62,
+     none,
+     Answer::in_place,
+     {"Wow...I feel as if I can take on the whole Martian army now."},
+     Change({ItemCell::beer_held, 0})},
+    {"eat toffee",
+     62,
+     toffee,
+     62,
+     none,
+     Answer::in_place,
+     {"A chewy reminder from my childhood. Something I am going to miss."},
+     Change({ItemCell::toffee_held, 0})},
+    {"read newspaper",
+     62,
+     newspaper,
+     62,
+     none,
+     Answer::in_place,
+     {"Why would I want to read when I am a witness to history?"}},
+    {"read bible",
+     62,
+     bible,
+     62,
+     none,
+     Answer::in_place,
+     {"I open the book at a verse that has comforted me more than once before.",
+      "Jeremiah, twenty-nine, eleven. The Lord says that He alone knows what He has",
+      "in mind for His people, and that He means them well and not ill, so that they",
+      "may have something to hope for and a life still waiting ahead of them."}},
+    {"examine curate", 37, none, 36, none, page},
+    {"examine curates body", 87, none, 88, none, page},
+    {"examine artilleryman", 59, none, 58, none, page},
+    {"examine artilleryman", 68, none, 67, none, page},
+    {"examine mrs elphinstone", 96, none, 97, none, page},
+    {"examine miss elphinstone", 96, none, 97, none, page},
+    {"talk to curate", 37, none, 38, none, page},
+    {"talk to artilleryman", 59, none, 60, none, page},
+    {"talk to artilleryman", 68, none, 69, none, page},
+    {"talk to miss elphinstone", 96, none, 95, none, page},
+    {"talk to mrs elphinstone", 96, none, 95, none, page},
+    {"talk to martian", 20, none, 19, none, Answer::death},
+    {"talk to martian", 42, none, 43, none, Answer::death},
+    {"talk to martian", 98, none, 97, none, Answer::death},
+    {"talk to martian", 145, none, 146, none, Answer::death},
+    {"talk to martian", 192, none, 191, none, Answer::death},
+    {"examine pile of ash", 8, none, 7, none, page},
+    {"examine bicycle", 8, none, 9, none, page},
+    {"take ash", 8, none, 7, none, page},
+    {"take bicycle", 8, none, 9, none, page},
+    {"eat ash", 8, none, 7, none, page},
+    {"call out to priest", 19, none, 18, none, page},
+    {"talk to old man", 47, none, 48, none, page},
+    {"examine old man", 47, none, 46, none, page},
+    {"talk to child", 43, none, 44, none, page},
+    {"examine child", 43, none, 42, none, page},
+    {"examine woman", 41, none, 40, none, page},
+    {"talk to woman", 41, none, 42, none, page},
+    {"examine crater", 20, none, 21, none, page},
+    {"take photos", 48, none, 47, none, page},
+    {"read sign", 80, none, 81, none, page},
+    {"examine pond", 81, none, 80, none, page},
+    {"take a dip", 81, none, 82, none, page},
+    {"relax", 81, none, 80, none, page},
+    {"take a seat", 96, none, 95, none, page},
+    {"have a drink", 96, none, 97, none, page},
+    {"examine fungus", 103, none, 104, none, page},
+    {"examine london", 113, none, 112, none, page},
+    {"take fungus", 103, none, 102, none, page},
+    {"eat fungus", 103, none, 104, none, page},
+    {"break window", 129, none, 130, none, page},
+    {"talk to self", 133, none, 132, none, page},
+    {"talk to self", 134, none, 137, none, page},
+    {"talk to self", 135, none, 132, none, page},
+    {"talk to self", 136, none, 137, none, page},
+    {"listen to cries", 142, none, 143, none, page},
+    {"read poster", 147, none, 146, none, page},
+    {"examine flowers", 150, none, 151, none, page},
+    {"examine priest", 155, none, 154, none, page},
+    {"talk to priest", 155, none, 156, none, page},
+    {"examine voice", 170, none, 169, none, page},
+    {"examine school master", 161, none, 160, none, page},
+    {"talk to soldier", 170, none, 171, none, page},
+    {"talk to soldier", 179, none, 178, none, page},
+    {"examine roadway", 184, none, 183, none, page},
+    {"examine martians", 185, none, 186, none, page},
+    {"examine old man", 198, none, 199, none, page},
+    {"examine boat", 198, none, 197, none, page},
+    {"talk to old man", 201, none, 200, none, Answer::victory},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RulesWhereTheyStand, ::testing::ValuesIn(standing_rules), case_name);
+
+// The table of cases leaves no rule out: each rule is the one that answers
+// exactly one case where it stands.
+TEST(RulesWhereTheyStand, EveryRuleHasItsCase) {
+  for (std::size_t n = 1; n <= interactions::object_command_rules.size(); ++n) {
+    const interactions::CommandRule& rule = interactions::object_command_rules[n - 1];
+    int cases = 0;
+    for (const StandingRule& c : standing_rules) {
+      const std::string command = as_shown(c.typed);
+      const bool text = command == rule.command_texts[0] || command == rule.command_texts[1];
+      const bool place = rule.location_guard == interactions::any_location || rule.location_guard == c.at;
+      const bool cell =
+          !rule.cell_guard || (c.carried.contains(rule.cell_guard->cell) ? 1 : 0) == rule.cell_guard->value;
+      cases += text && place && cell ? 1 : 0;
+    }
+    EXPECT_EQ(cases, 1) << "rule " << n << ": " << rule.command_texts[0];
+  }
+  EXPECT_EQ(std::size(standing_rules), interactions::object_command_rules.size());
 }
 
 // --- A game from start-up -----------------------------------------------

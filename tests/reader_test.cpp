@@ -167,7 +167,7 @@ TEST_F(ReaderOnRow29, EveryFrameScrollsTheSavedScreenUpOneRowWithoutAddingUp) {
   EXPECT_EQ(g.console.cursor_row(), 3);
 }
 
-// The deadline lies `ms_after_first_frame` (and a fraction) past the first frame's reading.
+// set_deadline puts the deadline `seconds_after_start` past noon, the first clock reading (at virtual time 0).
 class ReaderDeadline : public Reader {
 protected:
   void set_deadline(double seconds_after_start) {
@@ -199,7 +199,7 @@ TEST_F(ReaderDeadline, AWaitOfMoreThanADayGivesNoTimeBack) {
 TEST_F(ReaderDeadline, TimeLeftBelowHalfAMillisecondIsStillPresented) {
   set_deadline(0.1004);
   g.host.set_settle_ms(0);
-  g.host.jump_at(100, 0); // the script ends with the frame at 100 ms
+  g.host.extend_script_to(100); // the script ends with the frame at 100 ms
   read();
   EXPECT_TRUE(outcome.script_exhausted);
   EXPECT_EQ(headless::countdown_of(g.screen()), "   0: 0.000");
@@ -268,7 +268,7 @@ public:
 TEST_F(ReaderAcrossMidnight, CountdownRunsOnThroughMidnight) {
   EXPECT_DOUBLE_EQ(game.state.deadline_time, 86'399.0 + 7200);
   g.host.set_settle_ms(0);
-  g.host.jump_at(1500, 0);
+  g.host.extend_script_to(1500);
   read();
   EXPECT_EQ(headless::countdown_of(g.screen()).substr(0, 9), " 119:58.5");
 }

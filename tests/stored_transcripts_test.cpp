@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"@x", headless::Step{true, "x"}}, StepCase{"@ ", headless::Step{true, " "}},
                       StepCase{"@<space>", headless::Step{true, " "}}, StepCase{"@<enter>", headless::Step{true, "\r"}},
                       StepCase{"@<backspace>", headless::Step{true, "\b"}}, StepCase{"@\b", headless::Step{true, "\b"}},
-                      StepCase{"help", headless::Step{false, "help"}}, StepCase{"  i ", headless::Step{false, "  i "}},
-                      StepCase{"", headless::Step{false, ""}}, StepCase{"@", std::nullopt},
-                      StepCase{"@xy", std::nullopt}, StepCase{"@<tab>", std::nullopt}));
+                      StepCase{"@<shift>", headless::Step{true, ""}}, StepCase{"help", headless::Step{false, "help"}},
+                      StepCase{"  i ", headless::Step{false, "  i "}}, StepCase{"", headless::Step{false, ""}},
+                      StepCase{"@", std::nullopt}, StepCase{"@xy", std::nullopt}, StepCase{"@<tab>", std::nullopt}));
 
 std::string row(char c) { return '|' + std::string(80, c) + "|\n"; }
 

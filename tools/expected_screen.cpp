@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     const std::optional<headless::Step> step = headless::parse_step(arg);
     if (!step) {
       std::cerr << "expected_screen: '" << arg
-                << "' is no step: @ and one character, @<enter>, @<backspace> or @<space>\n";
+                << "' is no step: @ and one character, @<enter>, @<backspace>, @<space> or @<shift>\n";
       return 2;
     }
     steps.push_back(*step);

@@ -3,7 +3,8 @@
 # cases: a private X server with a window manager, the game in it, typed keys,
 # and the window read back into text by screen_grab.
 #
-# Debian packages: xvfb openbox xdotool x11-utils, and faketime for time_test (scripts/setup test installs them).
+# Debian packages: xvfb openbox xdotool x11-utils, faketime for time_test and x11-xserver-utils (xset) for
+# key_repeat_test (scripts/setup test installs them).
 #
 # Environment (all optional; ctest passes GAME_BIN, SCREEN_GRAB and EXPECTED_SCREEN):
 #   GAME_BIN         the game executable                        (default: build/orvandelquistrane)

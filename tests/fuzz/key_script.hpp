@@ -29,7 +29,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "console/keys.hpp"
@@ -196,9 +195,6 @@ private:
   int clock_changes_ = 0;
 };
 
-// The page is an array of 30 rows of 80 cells, whatever is printed on it.
-static_assert(std::tuple_size_v<console::Cells> == console::screen_rows * console::screen_columns);
-
 // The first invariant the game breaks now, or the empty text. After a
 // command (`turn_done`) row 30 must be blank: only the end of the program
 // writes there, and it never returns. At the end of an input the screen's
@@ -221,11 +217,11 @@ inline std::string_view broken_invariant(const headless::StartedGame& s, bool tu
     if (last_row.find_first_not_of(' ') != std::string::npos) return "row 30 is not blank after a command";
     return {};
   }
-  const std::string text = screen.screen_text();
-  constexpr std::size_t line = console::screen_columns + 1;
-  if (text.size() != console::screen_rows * line) return "the screen is not 30 rows of 80 columns";
-  for (std::size_t end = line - 1; end < text.size(); end += line)
-    if (text[end] != '\n') return "a screen row is not 80 columns";
+  // The game prints only its own texts and the letters and blanks of a command, never a typed control or
+  // other byte.
+  const console::Page page = screen.page_copy();
+  for (const console::Cell& cell : page.cells())
+    if (cell.character < ' ' || cell.character > '~') return "the screen shows a byte that is not printable ASCII";
   return {};
 }
 
