@@ -30,8 +30,10 @@ void install_stop_handlers() {
 int main() {
   install_stop_handlers(); // first, so that a signal at any moment after start ends the game the same way
   console::prepare_window();
-  static console::RealHost host;
-  static console::Console console(host);
-  std::thread([] { game::run_game(console); }).detach();
-  console::run_window(console);
+  // Never destroyed: whatever ends the process, no destructor can pull the
+  // console from under the game and refresh threads.
+  auto& console = *new console::Console(*new console::RealHost);
+  console::open_window(console); // before the game starts, so that a window that cannot open ends it alone
+  std::thread([&console] { game::run_game(console); }).detach();
+  console::run_window();
 }

@@ -8,12 +8,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
@@ -265,26 +268,92 @@ void on_special_up(int key, int, int) {
 
 void on_close() { end_process_now(0); }
 
-XErrorHandler earlier_error_handler = nullptr;
+// Where the one line of a failure goes: standard error, or a copy of it
+// while the start holds the libraries' own messages.
+int failure_fd = STDERR_FILENO;
 
-// A window destroyed by another client ends the game as its close button
-// does. Requests that were under way for it fail; that is the same end.
-int on_x_error(Display* display, XErrorEvent* error) {
-  if (error->resourceid == game_window) end_process_now(0);
-  return earlier_error_handler != nullptr ? earlier_error_handler(display, error) : 0;
-}
-
-// The display is gone: nothing more can be shown. The game and refresh
-// threads still use the console, so no destructor may run.
-int on_display_lost(Display*) {
-  constexpr char message[] = "orvandelquistrane: the connection to the display was lost\n";
-  [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+// Ends the process at once with one line and exit code 1. No destructor may
+// run: the game and refresh threads may be using the console.
+[[noreturn]] void fail(const char* what) {
+  std::array<char, 512> line{};
+  const int length = std::snprintf(line.data(), line.size(), "orvandelquistrane: %s\n", what);
+  const std::size_t size = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(length, 1)), 1, line.size() - 1);
+  std::replace(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(size), '\n', ' ');
+  line[size - 1] = '\n';
+  [[maybe_unused]] const auto written = write(failure_fd, line.data(), size);
   std::_Exit(1);
 }
 
-void end_if_destroyed(Display* display) {
-  XEvent event;
-  if (XCheckTypedWindowEvent(display, game_window, DestroyNotify, &event)) end_process_now(0);
+// freeglut's errors (no display, no GLX, no visual, no context) would print
+// and call exit(), whose destructors pull the console from under the game.
+void on_glut_error(const char* format, va_list arguments) {
+  std::array<char, 400> what{};
+  std::vsnprintf(what.data(), what.size(), format, arguments);
+  fail(what.data());
+}
+
+// Xlib's own handlers would print several lines and call exit().
+int on_x_error(Display* display, XErrorEvent* error) {
+  // A window destroyed by another client ends the game as its close button does.
+  if (game_window != 0 && error->resourceid == game_window) end_process_now(0);
+  std::array<char, 200> text{};
+  XGetErrorText(display, error->error_code, text.data(), static_cast<int>(text.size()));
+  std::array<char, 300> what{};
+  std::snprintf(what.data(), what.size(), "the display refused request %d.%d: %s", error->request_code,
+                error->minor_code, text.data());
+  fail(what.data());
+}
+
+int on_display_lost(Display*) { fail("the connection to the display was lost"); }
+
+// The libraries' own messages during the start (Xlib's on a refused
+// connection, Mesa's on a missing driver) are held, so that a start that
+// fails says one line; a start that succeeds passes them on.
+int held_messages = -1;
+
+void hold_start_messages() {
+  const int held = memfd_create("start messages", MFD_CLOEXEC);
+  const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (held >= 0 && copy >= 0 && held != STDERR_FILENO && dup2(held, STDERR_FILENO) >= 0) {
+    held_messages = held;
+    failure_fd = copy;
+    return;
+  }
+  if (copy >= 0) close(copy);
+  if (held >= 0 && held != STDERR_FILENO) close(held);
+}
+
+void pass_on_start_messages() {
+  if (held_messages < 0) return;
+  std::fflush(stderr);
+  dup2(failure_fd, STDERR_FILENO);
+  close(failure_fd);
+  failure_fd = STDERR_FILENO;
+  std::array<char, 4096> buffer{};
+  ssize_t got = 0;
+  for (off_t at = 0; (got = pread(held_messages, buffer.data(), buffer.size(), at)) > 0; at += got)
+    if (write(STDERR_FILENO, buffer.data(), static_cast<std::size_t>(got)) != got) break;
+  close(held_messages);
+  held_messages = -1;
+}
+
+// freeglut reads a DestroyNotify and drops it (a waiting page then draws nothing that would fail): a connection of
+// its own that watches the window sees every destruction, whatever freeglut reads.
+Display* destroy_watch = nullptr;
+
+void watch_for_destruction() {
+  destroy_watch = XOpenDisplay(DisplayString(game_display));
+  if (destroy_watch == nullptr) fail("a second connection to the display failed");
+  XSelectInput(destroy_watch, game_window, StructureNotifyMask);
+  XSync(destroy_watch, False); // a window destroyed already fails the request, and on_x_error ends the game
+}
+
+void end_if_destroyed() {
+  while (XPending(destroy_watch) > 0) {
+    XEvent event;
+    XNextEvent(destroy_watch, &event);
+    if (event.type == DestroyNotify && event.xdestroywindow.window == game_window) end_process_now(0);
+  }
 }
 
 // A key bound to a character types it for one set of the modifiers that
@@ -338,8 +407,12 @@ void prepare_window() {
   setenv("LP_NUM_THREADS", "0", 0);
 }
 
-void run_window(Console& console) {
+void open_window(Console& console) {
   shown_console = &console;
+  XSetErrorHandler(on_x_error);
+  XSetIOErrorHandler(on_display_lost);
+  glutInitErrorFunc(on_glut_error);
+  hold_start_messages();
   int argc = 1;
   char name[] = "orvandelquistrane";
   char* argv[] = {name, nullptr};
@@ -363,24 +436,28 @@ void run_window(Console& console) {
   render_frame();
 
   set_up_presentation(display);
-  earlier_error_handler = XSetErrorHandler(on_x_error);
-  XSetIOErrorHandler(on_display_lost);
   bind_keys(display);
+  watch_for_destruction();
+  pass_on_start_messages();
+}
 
+void run_window() {
+  Display* const display = game_display;
   // Every frame taken wakes this loop through a pipe; otherwise the loop sleeps until the window has events, so a page
   // that waits for a key costs next to nothing.
   int wake[2];
-  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) end_process_now(1);
-  console.set_frame_listener([wake_write = wake[1]] { [[maybe_unused]] auto n = write(wake_write, "f", 1); });
-  std::thread([&console] { console.run_refresh(); }).detach();
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) fail("no pipe for the window's wake-ups");
+  shown_console->set_frame_listener([wake_write = wake[1]] { [[maybe_unused]] auto n = write(wake_write, "f", 1); });
+  std::thread([] { shown_console->run_refresh(); }).detach();
 
-  std::array<pollfd, 2> watched = {{{ConnectionNumber(display), POLLIN, 0}, {wake[0], POLLIN, 0}}};
+  std::array<pollfd, 3> watched = {
+      {{ConnectionNumber(display), POLLIN, 0}, {ConnectionNumber(destroy_watch), POLLIN, 0}, {wake[0], POLLIN, 0}}};
   constexpr std::int64_t redraw_gap_ms = 8; // one redraw every 8 ms at most
   std::int64_t last_redraw_ms = steady_ms() - redraw_gap_ms;
   for (;;) {
-    end_if_destroyed(display);
+    end_if_destroyed();
     glutMainLoopEvent();
-    if (XPending(display) == 0) poll(watched.data(), watched.size(), -1);
+    if (XPending(display) == 0 && XPending(destroy_watch) == 0) poll(watched.data(), watched.size(), -1);
     char drained[64];
     while (read(wake[0], drained, sizeof drained) > 0) {
     }

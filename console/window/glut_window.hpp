@@ -11,7 +11,13 @@ namespace console {
 // while another thread may read it.
 void prepare_window();
 
-// Opens the 640 by 480 window and runs its event loop; never returns.
-[[noreturn]] void run_window(Console& console);
+// Opens the 640 by 480 window on the console, before any thread uses the
+// console; where it cannot, ends the process with one line on standard
+// error and exit code 1.
+void open_window(Console& console);
+
+// Runs the open window's event loop and the console's refresh thread; never
+// returns.
+[[noreturn]] void run_window();
 
 } // namespace console

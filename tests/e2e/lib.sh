@@ -354,3 +354,41 @@ e2e_play() {
 
 # Sends a signal to the game process.
 e2e_signal() { kill -s "$1" "$E2E_GAME_PID"; }
+
+# --- Starts that must fail ----------------------------------------------------------------------------------
+
+# e2e_failing_starts STARTS CASE...: each CASE ("what it is|the arguments env needs for it") starts the game
+# STARTS times; every start must end within 2 s with exit code 1, one line on standard error and nothing on
+# standard output. Prints each case's line.
+e2e_failing_starts() {
+  local starts=$1 entry what start code problem out err
+  shift
+  out=$(mktemp) err=$(mktemp)
+  for entry in "$@"; do
+    what=${entry%%|*}
+    local -a environment
+    read -ra environment <<<"${entry#*|}"
+    for ((start = 1; start <= starts; start++)); do
+      code=0
+      env "${environment[@]}" timeout -k 1 2 "$GAME_BIN" </dev/null >"$out" 2>"$err" || code=$?
+      problem=""
+      if [ "$code" -eq 124 ] || [ "$code" -eq 137 ]; then
+        problem="still running after 2 s"
+      elif [ "$code" -ne 1 ]; then
+        problem="exit code $code, not 1"
+      elif [ "$(wc -l <"$err")" -ne 1 ] || [ "$(wc -c <"$err")" -lt 2 ] || [ -n "$(tail -c 1 "$err")" ]; then
+        problem="standard error is not one line"
+      elif [ -s "$out" ]; then
+        problem="it printed on standard output"
+      fi
+      if [ -n "$problem" ]; then
+        echo "e2e: $what, start $start: $problem; standard error:" >&2
+        cat "$err" >&2
+        rm -f "$out" "$err"
+        return 1
+      fi
+    done
+    echo "e2e: $what: $starts of $starts starts ended with code 1 and: $(cat "$err")"
+  done
+  rm -f "$out" "$err"
+}
