@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -24,6 +25,7 @@
 
 #include "console/font.hpp"
 #include "console/real_host.hpp"
+#include "console/window_area.hpp"
 #include "console/window_keys.hpp"
 #include "console/window_title.hpp"
 
@@ -38,8 +40,8 @@ static_assert(window_special_keys[0].code == GLUT_KEY_F1 && window_special_keys[
               window_special_keys[23].code == GLUT_KEY_DELETE && window_special_keys[24].code == GLUT_KEY_SHIFT_L &&
               window_special_keys[29].code == GLUT_KEY_ALT_R && window_special_keys[31].code == GLUT_KEY_SUPER_R);
 
-constexpr int width = screen_columns * glyph_width;
-constexpr int height = screen_rows * glyph_height;
+constexpr int width = page_width;
+constexpr int height = page_height;
 
 std::int64_t steady_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -56,17 +58,6 @@ bool drawn_any = false;
 std::vector<std::uint8_t> pixels(static_cast<std::size_t>(3 * width * height));
 GLuint screen_texture = 0;
 
-// A rectangle of the window in pixels, from its bottom-left corner.
-struct Rect {
-  int x;
-  int y;
-  int w;
-  int h;
-};
-constexpr Rect whole_window{0, 0, width, height};
-// The changed part of each row since the last present, in the order of the rows.
-std::vector<Rect> changed;
-
 // The window's connection and drawable, taken once it exists.
 Display* game_display = nullptr;
 Window game_window = 0;
@@ -75,22 +66,31 @@ Window game_window = 0;
 // buffer keeps the whole screen; null where the extension is missing.
 PFNGLXCOPYSUBBUFFERMESAPROC copy_sub_buffer = nullptr;
 // The window's content may be lost (a first frame, a new size): the next
-// present is of the whole screen.
+// present is of the whole window.
 bool whole_needed = true;
+// The window has a new size that the renderer may not know yet: Mesa's
+// software renderer reads the size again only after a buffer swap.
+bool size_changed = true;
+// The cells rendered since the last present.
+CellArea changed;
+
+// The window's size as last reported, and the page's bottom-left corner in
+// it as OpenGL counts, from the window's bottom left.
+int window_width = width;
+int window_height = height;
+int page_x = 0;
+int page_y = 0;
 
 // Renders the cells that changed since the last frame into `pixels`, and
-// notes each row's changed columns in `changed`.
+// notes the block that holds them in `changed`.
 void render_frame() {
-  for (int row = 0; row < screen_rows; ++row) {
-    int first = screen_columns;
-    int last = -1;
-    for (int column = 0; column < screen_columns; ++column) {
+  changed = drawn_any ? changed_area(drawn_cells, frame.cells) : whole_page;
+  for (int row = changed.first_row; row < changed.first_row + changed.rows; ++row)
+    for (int column = changed.first_column; column < changed.first_column + changed.columns; ++column) {
       const auto index = static_cast<std::size_t>(row * screen_columns + column);
       const Cell& cell = frame.cells[index];
       if (drawn_any && drawn_cells[index] == cell) continue;
       drawn_cells[index] = cell;
-      first = std::min(first, column);
-      last = column;
       const auto& glyph = glyph_rows(static_cast<unsigned char>(cell.character));
       const std::uint32_t fg = palette[cell.foreground & 15];
       const std::uint32_t bg = palette[cell.background & 15];
@@ -105,18 +105,32 @@ void render_frame() {
         }
       }
     }
-    if (last >= 0)
-      changed.push_back(
-          {first * glyph_width, height - (row + 1) * glyph_height, (last - first + 1) * glyph_width, glyph_height});
-  }
   drawn_any = true;
 }
 
-// Brings a rectangle of the texture up to date and draws it into the back buffer.
-void draw(const Rect& r) {
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+// A rectangle of the window in pixels, from its bottom-left corner as OpenGL
+// and glXCopySubBufferMESA count.
+struct Rect {
+  int x;
+  int y;
+  int w;
+  int h;
+};
+
+// Where a block of the page's cells lies in the window.
+Rect in_window(const CellArea& area) {
+  return {page_x + area.first_column * glyph_width, page_y + height - (area.first_row + area.rows) * glyph_height,
+          area.columns * glyph_width, area.rows * glyph_height};
+}
+
+// Brings a block of the texture up to date and draws it into the back buffer.
+void draw(const CellArea& area) {
+  const Rect r = in_window(area);
+  const int texture_x = r.x - page_x;
+  const int texture_y = r.y - page_y;
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, texture_x);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, texture_y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, texture_x, texture_y, r.w, r.h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   glScissor(r.x, r.y, r.w, r.h);
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);
@@ -130,38 +144,78 @@ void draw(const Rect& r) {
   glEnd();
 }
 
+// Black all over the back buffer, then the page in its place.
+void paint_window() {
+  glScissor(0, 0, window_width, window_height);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw(whole_page);
+}
+
+// Presents the whole window with a swap, which presents the back buffer at
+// the size the renderer holds: a copy of a rectangle outside that size would
+// be refused by the X server and end the program. Where partial copies
+// follow, the back buffer is painted again, since a swap leaves it undefined.
 void present_whole() {
-  draw(whole_window);
-  if (copy_sub_buffer != nullptr)
-    copy_sub_buffer(game_display, game_window, 0, 0, width, height);
-  else
-    glutSwapBuffers();
-  changed.clear();
+  if (size_changed) glutSwapBuffers();
+  size_changed = false;
+  paint_window();
+  glutSwapBuffers();
+  if (copy_sub_buffer != nullptr) paint_window();
+  changed = {};
   whole_needed = false;
 }
 
-// Draws and presents only the rows that changed; the whole screen where the
-// window may have lost its content or the extension is missing (a swap
-// leaves the back buffer undefined).
+Bool note_new_size(Display*, XEvent* event, XPointer seen) {
+  if (event->type == ConfigureNotify && event->xconfigure.window == game_window &&
+      (event->xconfigure.width != window_width || event->xconfigure.height != window_height))
+    *reinterpret_cast<bool*>(seen) = true;
+  return False; // looks at every waiting event and takes none
+}
+
+// A new size waits among the events: the renderer may hold it already, and a
+// copy of a rectangle outside the size it holds would be refused.
+bool new_size_waiting() {
+  bool seen = false;
+  XEvent unused;
+  XCheckIfEvent(game_display, &unused, note_new_size, reinterpret_cast<XPointer>(&seen));
+  return seen;
+}
+
+// Draws the cells that changed and presents the block that holds them in one
+// copy; the whole window where it may have lost its content, where the page
+// does not lie wholly inside it, or where the extension is missing. With a
+// new size on its way, the whole window follows it instead.
 void present_changes() {
-  if (whole_needed || copy_sub_buffer == nullptr) {
+  if (whole_needed || copy_sub_buffer == nullptr || window_width < width || window_height < height) {
     present_whole();
     return;
   }
-  for (const Rect& r : changed)
-    draw(r);
-  for (const Rect& r : changed)
-    copy_sub_buffer(game_display, game_window, r.x, r.y, r.w, r.h);
-  changed.clear();
+  if (changed.rows == 0) return;
+  if (new_size_waiting()) {
+    glutPostRedisplay();
+    return;
+  }
+  draw(changed);
+  const Rect r = in_window(changed);
+  copy_sub_buffer(game_display, game_window, r.x, r.y, r.w, r.h);
+  changed = {};
 }
 
 // An expose, a map after being minimised, the first frame.
 void on_display() { present_whole(); }
 
+// A window manager may keep the window larger than asked: the page goes in
+// its place and the rest of the window is painted black.
 void on_reshape(int w, int h) {
   if (w != width || h != height) glutReshapeWindow(width, height);
-  glViewport(0, 0, width, height);
+  window_width = w;
+  window_height = h;
+  const PagePlace place = page_place(w, h);
+  page_x = place.x;
+  page_y = h - place.y - height;
+  glViewport(page_x, page_y, width, height);
   whole_needed = true;
+  size_changed = true;
   glutPostRedisplay();
 }
 
@@ -199,7 +253,10 @@ void set_up_presentation(Display* display) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
   // glXGetProcAddress gives an address for any name, so the extension is looked up by name first.
-  if (has_word(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
+  // ORVANDEL_NO_COPY_SUB_BUFFER=1 takes the way of a display without it, for the window tests.
+  const char* const without = std::getenv("ORVANDEL_NO_COPY_SUB_BUFFER");
+  if ((without == nullptr || std::string_view(without) != "1") &&
+      has_word(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
     copy_sub_buffer = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
@@ -395,7 +452,22 @@ void fix_window_size(Display* display, Window window) {
   hints.width = hints.min_width = hints.max_width = width;
   hints.height = hints.min_height = hints.max_height = height;
   XSetWMNormalHints(display, window, &hints);
-  XFlush(display);
+}
+
+// glutCreateWindow maps the window before it returns, and freeglut gives no
+// way to set anything first. A window manager reads the size hints when it
+// takes the window on, at its first map, so the game's own XMapWindow below,
+// which the dynamic linker binds freeglut's call to, sets them just before.
+// It also moves the window from freeglut's (-1, -1) onto the screen: with no
+// position hint, a window manager places the window itself, so the corner
+// holds only where none runs.
+bool opening_window = false;
+bool window_prepared = false;
+
+void prepare_first_map(Display* display, Window window) {
+  fix_window_size(display, window);
+  XMoveWindow(display, window, 0, 0);
+  window_prepared = true;
 }
 
 } // namespace
@@ -419,11 +491,18 @@ void open_window(Console& console) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
   glutInitWindowSize(width, height);
+  opening_window = true;
   glutCreateWindow(window_title);
+  opening_window = false;
   Display* const display = glXGetCurrentDisplay();
   game_display = display;
   game_window = glXGetCurrentDrawable();
-  fix_window_size(display, game_window);
+  // Where the map did not come through the game's XMapWindow, late hints
+  // still hold with window managers that read them again.
+  if (!window_prepared) {
+    fix_window_size(display, game_window);
+    XFlush(display);
+  }
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutIgnoreKeyRepeat(0);
   glutDisplayFunc(on_display);
@@ -469,3 +548,13 @@ void run_window() {
 }
 
 } // namespace console
+
+int XMapWindow(Display* display, Window window) {
+  using MapWindow = int (*)(Display*, Window);
+  static const auto map_window = reinterpret_cast<MapWindow>(dlsym(RTLD_NEXT, "XMapWindow"));
+  if (console::opening_window) {
+    console::opening_window = false;
+    console::prepare_first_map(display, window);
+  }
+  return map_window(display, window);
+}

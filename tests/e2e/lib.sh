@@ -3,8 +3,8 @@
 # cases: a private X server with a window manager, the game in it, typed keys,
 # and the window read back into text by screen_grab.
 #
-# Debian packages: xvfb openbox xdotool x11-utils, faketime for time_test and x11-xserver-utils (xset) for
-# key_repeat_test (scripts/setup test installs them).
+# Debian packages: xvfb openbox i3-wm matchbox-window-manager xdotool x11-utils, faketime for time_test and
+# x11-xserver-utils (xset) for key_repeat_test (scripts/setup test installs them).
 #
 # Environment (all optional; ctest passes GAME_BIN, SCREEN_GRAB and EXPECTED_SCREEN):
 #   GAME_BIN         the game executable                        (default: build/orvandelquistrane)
@@ -27,6 +27,8 @@ E2E_WM_PID=""
 E2E_GAME_PID=""
 E2E_WINDOW=""
 E2E_STEPS=()
+# Options for every screen_grab of the window, such as --framed where the window manager keeps it larger.
+E2E_GRAB_OPTIONS=()
 
 e2e_fail() {
   echo "e2e: $*" >&2
@@ -65,11 +67,23 @@ e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 e2e_display_ready() { [ -s "$E2E_TMP/display" ] && xdpyinfo >/dev/null 2>&1; }
 e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# Starts Xvfb on a display number it picks itself (so cases can run side by side) and openbox on it.
+# e2e_start [openbox|i3|matchbox|none]: starts Xvfb on a display number it picks itself (so cases can run side by
+# side) and the window manager on it: openbox (the default), which honours size hints whenever they come; i3,
+# which tiles a window unless it finds a fixed size at the window's first map; matchbox, which gives every
+# window the whole screen; or none at all.
 e2e_start() {
-  local tool
-  for tool in Xvfb openbox xdotool xprop xdpyinfo; do
-    command -v "$tool" >/dev/null || e2e_fail "$tool is missing: install the Debian packages xvfb openbox xdotool x11-utils" || return 1
+  local wm=${1:-openbox} tool wm_command=()
+  case $wm in
+    openbox) wm_command=(openbox) ;;
+    i3) wm_command=(i3 -a -c) ;; # the config file follows once the temporary folder is there
+    matchbox) wm_command=(matchbox-window-manager) ;;
+    none) ;;
+    *) e2e_fail "e2e_start: no window manager named $wm" || return 1 ;;
+  esac
+  for tool in Xvfb xdotool xprop xdpyinfo "${wm_command[@]:0:1}"; do
+    command -v "$tool" >/dev/null ||
+      e2e_fail "$tool is missing: install the Debian packages xvfb openbox i3-wm matchbox-window-manager xdotool x11-utils" ||
+      return 1
   done
   [ -x "$SCREEN_GRAB" ] || e2e_fail "no screen_grab at $SCREEN_GRAB: build the target screen_grab" || return 1
   [ -x "$WM_TOOL" ] || e2e_fail "no wm_tool at $WM_TOOL: build the target wm_tool" || return 1
@@ -84,11 +98,17 @@ e2e_start() {
   export DISPLAY
   e2e_poll 10 e2e_display_ready || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb on $DISPLAY does not answer"; return 1; }
 
-  openbox >"$E2E_TMP/openbox.log" 2>&1 &
+  [ "$wm" != none ] || return 0
+  if [ "$wm" = i3 ]; then
+    # Without a config of its own, i3 would start its first-run wizard.
+    printf '# i3 config file (v4)\nfont fixed\nipc-socket %s\n' "$E2E_TMP/i3.socket" >"$E2E_TMP/i3.config"
+    wm_command+=("$E2E_TMP/i3.config")
+  fi
+  "${wm_command[@]}" >"$E2E_TMP/wm.log" 2>&1 &
   E2E_WM_PID=$!
-  e2e_poll 10 e2e_wm_ready || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start on $DISPLAY"; return 1; }
+  e2e_poll 10 e2e_wm_ready || { cat "$E2E_TMP/wm.log" >&2; e2e_fail "$wm did not start on $DISPLAY"; return 1; }
   # Announced is not yet ready: only a window it has mapped shows that it maps the game's.
-  "$WM_TOOL" probe 20 || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox on $DISPLAY maps no window within 20 s"; return 1; }
+  "$WM_TOOL" probe 20 || { cat "$E2E_TMP/wm.log" >&2; e2e_fail "$wm on $DISPLAY maps no window within 20 s"; return 1; }
 }
 
 e2e_find_window() {
@@ -120,6 +140,24 @@ e2e_launch() {
   fi
 }
 
+# The window's client area on the screen: its left and top pixel from the screen's corner, its width and height.
+e2e_window_place() {
+  xwininfo -id "$E2E_WINDOW" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+    END { if (w == "") exit 1; printf "%d %d %d %d\n", x, y, w, h }'
+}
+
+# e2e_launch_presenting copies|swaps: e2e_launch, the game presenting its frames in partial copies where the
+# display allows them (as it does here), or in whole-frame swaps, as where it does not.
+e2e_launch_presenting() {
+  case $1 in
+    copies) e2e_launch ;;
+    swaps) e2e_launch env ORVANDEL_NO_COPY_SUB_BUFFER=1 ;;
+    *) e2e_fail "e2e_launch_presenting: no way of presenting named $1" ;;
+  esac
+}
+
 # Gives the game's window the keyboard focus, so typed keys go to it as a player's would.
 e2e_focus() { xdotool windowactivate --sync "$E2E_WINDOW" >/dev/null 2>&1 || xdotool windowfocus --sync "$E2E_WINDOW"; }
 
@@ -136,7 +174,7 @@ e2e_key() {
 }
 
 # The window as 30 lines of 80 characters.
-e2e_screen() { "$SCREEN_GRAB" --window "$E2E_WINDOW"; }
+e2e_screen() { "$SCREEN_GRAB" --window "$E2E_WINDOW" "${E2E_GRAB_OPTIONS[@]}"; }
 
 e2e_show_screen() {
   local number=0 line
