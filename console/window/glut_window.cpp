@@ -253,10 +253,7 @@ void set_up_presentation(Display* display) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
   // glXGetProcAddress gives an address for any name, so the extension is looked up by name first.
-  // ORVANDEL_NO_COPY_SUB_BUFFER=1 takes the way of a display without it, for the window tests.
-  const char* const without = std::getenv("ORVANDEL_NO_COPY_SUB_BUFFER");
-  if ((without == nullptr || std::string_view(without) != "1") &&
-      has_word(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
+  if (has_word(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
     copy_sub_buffer = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }

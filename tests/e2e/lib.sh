@@ -11,6 +11,7 @@
 #   SCREEN_GRAB      the screen_grab tool                       (default: build/tools/screen_grab)
 #   WM_TOOL          the wm_tool tool                           (default: beside SCREEN_GRAB)
 #   EXPECTED_SCREEN  the headless driver, tools/expected_screen (default: beside SCREEN_GRAB)
+#   HIDE_COPY_SUB_BUFFER  the preload library that hides GLX_MESA_copy_sub_buffer (default: beside SCREEN_GRAB)
 #
 # A case: set -euo pipefail; source lib.sh; e2e_start; e2e_launch; then the checks.
 # Every check prints what went wrong to stderr and returns non-zero, so under
@@ -20,6 +21,7 @@ E2E_SOURCE_DIR=${SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 GAME_BIN=${GAME_BIN:-$E2E_SOURCE_DIR/build/orvandelquistrane}
 SCREEN_GRAB=${SCREEN_GRAB:-$E2E_SOURCE_DIR/build/tools/screen_grab}
 WM_TOOL=${WM_TOOL:-$(dirname "$SCREEN_GRAB")/wm_tool}
+HIDE_COPY_SUB_BUFFER=${HIDE_COPY_SUB_BUFFER:-$(dirname "$SCREEN_GRAB")/libhide_copy_sub_buffer.so}
 
 E2E_TMP=""
 E2E_XVFB_PID=""
@@ -153,7 +155,10 @@ e2e_window_place() {
 e2e_launch_presenting() {
   case $1 in
     copies) e2e_launch ;;
-    swaps) e2e_launch env ORVANDEL_NO_COPY_SUB_BUFFER=1 ;;
+    swaps)
+      [ -f "$HIDE_COPY_SUB_BUFFER" ] || e2e_fail "no $HIDE_COPY_SUB_BUFFER: build the target hide_copy_sub_buffer" || return 1
+      e2e_launch env LD_PRELOAD="$HIDE_COPY_SUB_BUFFER"
+      ;;
     *) e2e_fail "e2e_launch_presenting: no way of presenting named $1" ;;
   esac
 }
