@@ -1,8 +1,10 @@
 // Byte-exact text operations of the game.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -36,6 +38,18 @@ inline bool strings_equal(std::string_view first, std::string_view second) { ret
 inline std::string_view left_part(std::string_view text, long count) {
   if (count < 0) count = 0;
   return text.substr(0, static_cast<std::size_t>(count) < text.size() ? static_cast<std::size_t>(count) : text.size());
+}
+
+// The words of a list separated by blanks, such as a display's extension
+// string; runs of blanks separate no empty words.
+inline std::vector<std::string_view> words_of(std::string_view list) {
+  std::vector<std::string_view> words;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(' '), list.size());
+    if (end > 0) words.push_back(list.substr(0, end));
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return words;
 }
 
 } // namespace console

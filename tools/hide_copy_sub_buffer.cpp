@@ -7,17 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "console/text.hpp"
+
 extern "C" const char* glXQueryExtensionsString(Display* display, int screen) {
   using Query = const char* (*)(Display*, int);
   static const auto query = reinterpret_cast<Query>(dlsym(RTLD_NEXT, "glXQueryExtensionsString"));
   static std::string kept; // the game asks once, on its window thread
   kept.clear();
   const char* const all = query(display, screen);
-  for (std::string_view rest = all != nullptr ? all : ""; !rest.empty();) {
-    const std::size_t end = std::min(rest.find(' '), rest.size());
-    const std::string_view word = rest.substr(0, end);
-    if (!word.empty() && word != "GLX_MESA_copy_sub_buffer") kept.append(word).append(" ");
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
+  for (std::string_view word : console::words_of(all != nullptr ? all : ""))
+    if (word != "GLX_MESA_copy_sub_buffer") kept.append(word).append(" ");
   return kept.c_str();
 }

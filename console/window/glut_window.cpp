@@ -19,12 +19,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "console/font.hpp"
 #include "console/real_host.hpp"
+#include "console/text.hpp"
 #include "console/window_area.hpp"
 #include "console/window_keys.hpp"
 #include "console/window_title.hpp"
@@ -227,15 +227,6 @@ void show_new_frame() {
   present_changes();
 }
 
-bool has_word(const char* list, std::string_view word) {
-  for (std::string_view rest = list != nullptr ? list : ""; !rest.empty();) {
-    const std::size_t end = std::min(rest.find(' '), rest.size());
-    if (rest.substr(0, end) == word) return true;
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
-  return false;
-}
-
 // The screen as a texture drawn one to one, and the way of presenting it,
 // chosen once.
 void set_up_presentation(Display* display) {
@@ -253,7 +244,8 @@ void set_up_presentation(Display* display) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
   // glXGetProcAddress gives an address for any name, so the extension is looked up by name first.
-  if (has_word(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
+  const char* const extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+  if (std::ranges::count(words_of(extensions != nullptr ? extensions : ""), "GLX_MESA_copy_sub_buffer") > 0)
     copy_sub_buffer = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
