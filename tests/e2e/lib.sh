@@ -150,6 +150,9 @@ e2e_window_place() {
     END { if (w == "") exit 1; printf "%d %d %d %d\n", x, y, w, h }'
 }
 
+# e2e_window_size_is WIDTHxHEIGHT: the window's client area has that size.
+e2e_window_size_is() { [ "$(e2e_window_place | awk '{ print $3 "x" $4 }')" = "$1" ]; }
+
 # e2e_launch_presenting copies|swaps: e2e_launch, the game presenting its frames in partial copies where the
 # display allows them (as it does here), or in whole-frame swaps, as where it does not.
 e2e_launch_presenting() {

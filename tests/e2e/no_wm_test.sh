@@ -21,9 +21,7 @@ for step in $(seq 1 30); do
   xdotool windowsize "$E2E_WINDOW" $((700 + step * 7)) $((500 + step * 5))
   sleep "0.0$((step % 10))"
 done
-size_is() { [ "$("$SCREEN_GRAB" --window "$E2E_WINDOW" --size)" = "$1" ]; }
-e2e_poll 5 size_is 640x480 ||
-  e2e_fail "after 30 resizes the client area stays $("$SCREEN_GRAB" --window "$E2E_WINDOW" --size)"
+e2e_poll 5 e2e_window_size_is 640x480 || e2e_fail "after 30 resizes the window stays at $(e2e_window_place)"
 e2e_expect_running "after 30 resizes"
 e2e_wait_turn 5 "${E2E_STEPS[@]}"
 

@@ -8,7 +8,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 i3_command() { i3-msg -s "$E2E_TMP/i3.socket" "$@" >/dev/null; }
-size_is() { [ "$(e2e_window_place | cut -d' ' -f3,4)" = "$1" ]; }
 
 for name in copies swaps; do
   e2e_start i3
@@ -29,11 +28,11 @@ for name in copies swaps; do
   kill "$other"
 
   i3_command "[id=$E2E_WINDOW] fullscreen enable"
-  e2e_poll 5 size_is "1024 768" || e2e_fail "with $name, full-screen gave the window $(e2e_window_place)"
+  e2e_poll 5 e2e_window_size_is 1024x768 || e2e_fail "with $name, full-screen gave the window $(e2e_window_place)"
   E2E_GRAB_OPTIONS=(--framed)
   e2e_wait_turn 5 "${E2E_STEPS[@]}"
   i3_command "[id=$E2E_WINDOW] fullscreen disable"
-  e2e_poll 5 size_is "640 480" || e2e_fail "with $name, the window left full-screen at $(e2e_window_place)"
+  e2e_poll 5 e2e_window_size_is 640x480 || e2e_fail "with $name, the window left full-screen at $(e2e_window_place)"
   E2E_GRAB_OPTIONS=()
   e2e_wait_turn 5 "${E2E_STEPS[@]}"
 
